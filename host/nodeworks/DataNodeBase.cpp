@@ -1,0 +1,26 @@
+#include "DataNodeBase.h"
+
+namespace qalvex::data::detail {
+
+DataNodeBase::~DataNodeBase() = default;
+
+void DataNodeBase::update() { visitDependants(&DataNodeBase::update); }
+
+void DataNodeBase::signalAll() { visitDependants(&DataNodeBase::signalAll); }
+
+void DataNodeBase::add(std::weak_ptr<DataNodeBase> dependant)
+{
+    std::erase_if(m_dependants, [](const auto &known) { return known.expired(); });
+    m_dependants.push_back(std::move(dependant));
+}
+
+void DataNodeBase::visitDependants(void (DataNodeBase::*operation)())
+{
+    // A copy, because dependants may come and go meanwhile.
+    for (const auto &dependant : std::vector(m_dependants)) {
+        if (const auto node = dependant.lock())
+            (*node.*operation)();
+    }
+}
+
+} // namespace qalvex::data::detail
