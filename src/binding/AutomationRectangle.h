@@ -1,0 +1,105 @@
+#pragma once
+
+#include <ScriptBridgeExport.h>
+#include <binding/Gates.h>
+#include <binding/data/Data.h>
+
+#include <QObject>
+#include <QPointer>
+
+#include <array>
+#include <functional>
+
+class GateUpdater;
+
+/// A gate or an area of interest, in the units of its diagram; phase is in degrees.
+/// While it is not valid its edges and sizes read 0.0, not NaN. The edges are not ordered, so a size may be negative.
+class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("ClassID", "{c202e76a-8c44-431c-a534-b6c239d59ef1}")
+    Q_CLASSINFO("InterfaceID", "{2479cb49-bec8-4fd9-ae7e-7c02e711b9fe}")
+    Q_CLASSINFO("EventsID", "{f37822ac-773d-4927-8f07-e65d4f44bba0}")
+    Q_CLASSINFO("CoClassAlias", "AutomationRectangle")
+    Q_CLASSINFO("ToSuperClass", "AutomationRectangle")
+
+    Q_PROPERTY(double xFrom READ xFrom WRITE setXFrom NOTIFY xFromChanged)
+    Q_PROPERTY(double xTo READ xTo WRITE setXTo NOTIFY xToChanged)
+    Q_PROPERTY(double yFrom READ yFrom WRITE setYFrom NOTIFY yFromChanged)
+    Q_PROPERTY(double yTo READ yTo WRITE setYTo NOTIFY yToChanged)
+    Q_PROPERTY(double width READ width NOTIFY widthChanged)
+    Q_PROPERTY(double height READ height NOTIFY heightChanged)
+    Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
+    /// -1 for a rectangle that follows no list, and once its gate is removed.
+    Q_PROPERTY(int idxInCollection READ idxInCollection NOTIFY idxInCollectionChanged)
+
+public:
+    using Condition = qalvex::data::ConstData<bool>;
+    using EditHandler = std::function<void(binding::Edge edge, double value)>;
+
+    AutomationRectangle(double xFrom, double xTo, double yFrom, double yTo, int idxInCollection, GateUpdater *updater,
+                        QObject *parent);
+    AutomationRectangle(Condition validSource, Condition editableSource, double xFrom, double xTo, double yFrom,
+                        double yTo, int idxInCollection, GateUpdater *updater, QObject *parent);
+    AutomationRectangle(const Condition &source, double xFrom, double xTo, double yFrom, double yTo,
+                        int idxInCollection, GateUpdater *updater, QObject *parent);
+
+    /// For when there is no area to show: it is never valid and ignores every edit.
+    static AutomationRectangle *createEmpty();
+
+    /// How the owner hears a client's edits, ahead of the edge's signal, for as long as the context lives.
+    /// The edge signals will not do: they also announce the host's changes and the zeros of an invalid rectangle.
+    void setEditHandler(const QObject *context, EditHandler handler);
+
+    double xFrom() const;
+    double xTo() const;
+    double yFrom() const;
+    double yTo() const;
+    double width() const;
+    double height() const;
+    bool valid() const;
+    int idxInCollection() const;
+
+public slots:
+    void setXFrom(double value);
+    void setXTo(double value);
+    void setYFrom(double value);
+    void setYTo(double value);
+    /// Removes the gate or area from the host. The object stays its owner's to destroy.
+    void deleteRectangle();
+
+signals:
+    void xFromChanged(double x);
+    void yFromChanged(double y);
+    void xToChanged(double x);
+    void yToChanged(double y);
+    void validChanged(bool valid);
+    void widthChanged(double width);
+    void heightChanged(double height);
+    void idxInCollectionChanged(int idxInCollection);
+    void deleteInitiated();
+
+private:
+    friend class GateCollection;
+    enum class Origin { Client, Host };
+
+    void init(GateUpdater *updater);
+    double shown(binding::Edge edge) const;
+    void setEdge(binding::Edge edge, double value, Origin origin);
+    void setIndex(int index);
+    void onGateUpdated(int index, double xFrom, double xTo, double yFrom, double yTo);
+    void onGateRemoved(int index);
+    void announceInvalid();
+
+    std::array<double, 4> m_edges;
+    int m_index;
+    Condition m_validSource;
+    Condition m_editableSource;
+    qalvex::data::Store<bool> m_deleted{false};
+    Condition m_valid;
+    Condition m_editable;
+    QPointer<const QObject> m_editContext;
+    EditHandler m_editHandler;
+};
+
+Q_DECLARE_METATYPE(AutomationRectangle *)

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <basekit/Throttle.h>
+
+#include <memory>
+#include <tuple>
+
+namespace qalvex::utilities {
+
+/// One call per 0.3 s.
+ThrottlePolicy &defaultThrottlePolicy();
+/// One call per second.
+ThrottlePolicy &captureThrottlePolicy();
+
+/// Runs a callable no more often than its policy allows. Of the calls held back, the latest runs later.
+/// Copies are one and the same throttler, so one can serve as the functor of any number of connections.
+template <class... Arguments>
+class CallThrottler
+{
+public:
+    template <class F, class = std::enable_if_t<!std::is_same_v<F, CallThrottler>>>
+    explicit CallThrottler(F callable, ThrottlePolicy &policy = defaultThrottlePolicy())
+        : m_context(std::make_shared<CallContextImpl<F>>(std::move(callable), policy))
+    {}
+
+    void operator()(Arguments... arguments) const
+    {
+        if (!m_context)
+            return;
+        // A wrapper that is still alive when the process exits outlives the policies.
+        ThrottlePolicy *policy = m_context->policy();
+        if (policy && policy->throttle(*m_context))
+            m_context->pending = {arguments...};
+        else
+            m_context->invoke(arguments...);
+    }
+
+private:
+    class CallContextImplBase : public CallContext
+    {
+    public:
+        using CallContext::CallContext;
+
+        void fire() override
+        {
+            std::apply([this](Arguments... arguments) { invoke(arguments...); }, pending);
+        }
+
+        virtual void invoke(Arguments... arguments) = 0;
+
+        std::tuple<Arguments...> pending{};
+    };
+
+    template <class F>
+    class CallContextImpl : public CallContextImplBase
+    {
+    public:
+        CallContextImpl(F callable, ThrottlePolicy &policy)
+            : CallContextImplBase(policy)
+            , m_callable(std::move(callable))
+        {}
+
+        void invoke(Arguments... arguments) override { m_callable(arguments...); }
+
+    private:
+        F m_callable;
+    };
+
+    std::shared_ptr<CallContextImplBase> m_context;
+};
+
+} // namespace qalvex::utilities

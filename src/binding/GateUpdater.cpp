@@ -1,0 +1,3 @@
+#include "GateUpdater.h"
+
+#include "moc_GateUpdater.cpp"

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QObject>
+
+/// Tells the rectangles of one list what the host holds. Only their owner emits these signals.
+class GateUpdater : public QObject
+{
+    Q_OBJECT
+
+public:
+    using QObject::QObject;
+
+signals:
+    void gateUpdated(int idx, double xFrom, double xTo, double yFrom, double yTo);
+    void gateRemoved(int idx);
+    void gateResurrected(int idx);
+    void gateAdded(int idx);
+};

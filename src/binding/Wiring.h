@@ -1,0 +1,99 @@
+#pragma once
+
+#include <binding/Values.h>
+
+#include <QObject>
+
+/// How a wrapper is made and how it follows its host objects. Each connection has the wrapper as its context.
+namespace binding {
+
+/// A new wrapper for the caller to own: over the host objects if its maker is valid, and else over none.
+template <class Wrapper, class... Hosts>
+Wrapper *make(bool makerIsValid, const Hosts &...hosts)
+{
+    return new Wrapper((makerIsValid ? hosts : nullptr)..., nullptr);
+}
+
+/// A handler that emits `validChanged(valid())`.
+template <class Wrapper>
+auto validityAnnouncer(Wrapper *wrapper)
+{
+    return [wrapper] { emit wrapper->validChanged(wrapper->valid()); };
+}
+
+/// Announces the wrapper's validity when one of the host objects is destroyed. Null ones are passed over.
+template <class Wrapper, class... Hosts>
+void announceLossOf(Wrapper *wrapper, const Hosts &...hosts)
+{
+    for (const QObject *host : {static_cast<const QObject *>(hosts)...}) {
+        if (host)
+            QObject::connect(host, &QObject::destroyed, wrapper, validityAnnouncer(wrapper));
+    }
+}
+
+/// On the host's signal, emits `changed` with what the getter answers.
+template <class Host, class Signal, class Wrapper, class Getter, class Changed>
+QMetaObject::Connection reread(const Host &host, Signal signal, Wrapper *wrapper, Getter getter, Changed changed)
+{
+    return QObject::connect(host, signal, wrapper, [=] { emit(wrapper->*changed)((wrapper->*getter)()); });
+}
+
+/// Like `reread`, but drops a repeated value.
+template <class Host, class Signal, class Wrapper, class Getter, class Changed>
+void rereadIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Getter getter, Changed changed)
+{
+    QObject::connect(host, signal, wrapper, [=, last = (wrapper->*getter)()]() mutable {
+        if (const auto now = (wrapper->*getter)(); remember(last, now))
+            emit(wrapper->*changed)(now);
+    });
+}
+
+/// Passes the signal's value on, but drops a repeated one. The getter gives the value to start from.
+template <class Host, class Signal, class Wrapper, class Value, class Changed>
+void forwardIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Value (Wrapper::*getter)() const,
+                      Changed changed)
+{
+    QObject::connect(host, signal, wrapper, [=, last = (wrapper->*getter)()](Value now) mutable {
+        if (remember(last, now))
+            emit(wrapper->*changed)(now);
+    });
+}
+
+/// Passes the signal's time span on in seconds.
+template <class Host, class Sender, class Span, class Wrapper>
+void forwardSeconds(const Host &host, void (Sender::*signal)(Span), Wrapper *wrapper, void (Wrapper::*changed)(double))
+{
+    QObject::connect(host, signal, wrapper, [=](Span span) { emit(wrapper->*changed)(span.asSeconds()); });
+}
+
+/// The connections that a wrapper drops when it is bound anew.
+class Connections
+{
+public:
+    Connections &operator<<(const QMetaObject::Connection &connection)
+    {
+        m_connections.append(connection);
+        return *this;
+    }
+
+    /// Runs the handler when one of the host objects is destroyed. Null ones are passed over.
+    template <class Context, class Handler>
+    void onLossOf(std::initializer_list<const QObject *> hosts, Context *context, Handler handler)
+    {
+        for (const QObject *host : hosts) {
+            if (host)
+                *this << QObject::connect(host, &QObject::destroyed, context, handler);
+        }
+    }
+
+    void drop()
+    {
+        for (const auto &connection : std::exchange(m_connections, {}))
+            QObject::disconnect(connection);
+    }
+
+private:
+    QList<QMetaObject::Connection> m_connections;
+};
+
+} // namespace binding

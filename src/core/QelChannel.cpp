@@ -1,0 +1,122 @@
+#include "QelChannel.h"
+
+#include <binding/Topology.h>
+#include <channel/ChPDOptions.h>
+#include <core/SyncSource.h>
+#include <diagram/ChPRPDDiagramOptions.h>
+#include <qelcore/RootModel.h>
+#include <topokit/Queries.h>
+
+using namespace qalvex::brisel::model;
+using namespace qalvex::som;
+using binding::make;
+using Self = QelChannel;
+
+QelChannel::QelChannel(QObject *parent)
+    : QObject(parent)
+{
+    binding::reread(this, &Self::validChanged, this, &Self::name, &Self::nameChanged);
+}
+
+QelChannel *Self::createBoundChannel(const SOM *som, RootModel *root, const QPointer<ChannelGroupNode> &node)
+{
+    auto *channel = new QelChannel(nullptr);
+    if (som && root && node) {
+        channel->makeConnections(som, root, node);
+        connect(&root->standardModel(), &IStandardModel::cgNodeRemoved, channel, &Self::onChannelGroupNodeRemoved);
+    }
+    return channel;
+}
+
+void Self::makeConnections(const SOM *som, RootModel *root, ChannelGroupNode *node)
+{
+    m_connections.drop();
+    m_som = som;
+    m_root = root;
+    m_node = node;
+    m_valid = isValid();
+
+    m_connections.onLossOf({som, root, node}, this, &Self::recheckValidity);
+    if (m_valid) {
+        m_connections << connect(&root->cgNameMap(), &ChannelGroupNameMap::nameChanged, this,
+                                 [this](const QPointer<ChannelGroupNode> &renamed, const QString &name) {
+                                     if (renamed == m_node)
+                                         emit nameChanged(name);
+                                 });
+        if (const auto selection = root->standardModel().syncSourceSelection()) {
+            m_connections << connect(selection, &SyncSourceSelection::activeConfigChanged, this,
+                                     &Self::onSyncSourceChanged);
+        }
+    }
+
+    // A client may let go of a channel as soon as it hears that the channel is gone.
+    const QPointer alive(this);
+    emit validChanged(valid());
+    if (alive)
+        onSyncSourceChanged();
+}
+
+void Self::onChannelGroupNodeRemoved(const QPointer<ChannelGroupNode> &node)
+{
+    if (node == m_node)
+        makeConnections(nullptr, nullptr, nullptr);
+}
+
+ChannelGroupNode *Self::cgNode() const { return m_node; }
+bool Self::valid() const { return m_valid; }
+bool Self::isValid() const { return m_som && m_root && m_node; }
+QString Self::name() const { return isValid() ? m_root->cgNameMap().nameFor(m_node) : QString(); }
+
+QVariantList Self::topology() const
+{
+    const auto *unit = unitNode();
+    const auto place = unit ? binding::busPositionOf(*m_som, unit) : std::nullopt;
+    if (!place)
+        return {};
+    const int number = unit->channelIdForCgNode(m_node).value_or(unit->channelGroupNodes().indexOf(m_node) + 1);
+    return {place->bus, place->position, number};
+}
+
+QString Self::serialNumber() const
+{
+    const auto *unit = unitNode();
+    const auto number = unit ? binding::serialNumberOf(*m_som, unit) : std::nullopt;
+    return number ? number->text() : "N/A";
+}
+
+ChPDOptions *Self::pd() const { return make<ChPDOptions>(isValid(), m_root, m_node); }
+ChPRPDDiagramOptions *Self::prpdDiagram() const { return make<ChPRPDDiagramOptions>(isValid(), m_root, m_node); }
+SyncSource *Self::configuredSyncSource() const { return make<SyncSource>(isValid(), m_syncSource, m_som, m_root); }
+
+void Self::setName(const QString &name)
+{
+    if (isValid())
+        m_root->cgNameMap().setNameFor(m_node, name);
+}
+
+void Self::makeChannelActive()
+{
+    // A copy: the selection re-binds the active channel, which may be this one.
+    if (m_root)
+        m_root->cgSelection().select(QPointer(cgNode()));
+}
+
+void Self::onSyncSourceChanged()
+{
+    const auto selection = m_root && m_node ? m_root->standardModel().syncSourceSelection() : nullptr;
+    if (binding::remember(m_syncSource, selection ? selection->configuredSyncSourceFor(m_node->acChannel()) : nullptr))
+        emit configuredSyncSourceChanged();
+}
+
+AcquisitionUnitNode *Self::unitNode() const
+{
+    return isValid() ? LookupServices(*m_som).auNodeForCGNode(m_node) : nullptr;
+}
+
+void Self::recheckValidity()
+{
+    if (binding::remember(m_valid, isValid()))
+        emit validChanged(valid());
+}
+
+#include "moc_QelChannel.cpp"

@@ -1,0 +1,86 @@
+#pragma once
+
+#include <ScriptBridgeExport.h>
+#include <binding/HostTypes.h>
+#include <binding/Wiring.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+class ChPDOptions;
+class ChPRPDDiagramOptions;
+class SyncSource;
+
+/// One measurement channel. Each read of an object gives a new one, which the caller owns. It stays with the channel
+/// group of that moment, even when this object is the active channel and moves on to another.
+class SCRIPTBRIDGE_EXPORT QelChannel : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("ClassID", "{68bb2a3d-8ce1-4e50-b172-75f5439db15c}")
+    Q_CLASSINFO("InterfaceID", "{a1698214-da90-4059-b25b-f5a5e3e1c0d0}")
+    Q_CLASSINFO("EventsID", "{89e03f78-24a2-44da-ad03-5b748be66b24}")
+    Q_CLASSINFO("CoClassAlias", "QelChannel")
+    Q_CLASSINFO("ToSuperClass", "QelChannel")
+
+    Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
+    Q_PROPERTY(QString name READ name WRITE setName NOTIFY nameChanged)
+    /// [bus, position on the bus, channel number from 1], or empty when not known.
+    Q_PROPERTY(QVariantList topology READ topology NOTIFY validChanged)
+    /// Of the instrument; "N/A" when not known.
+    Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY validChanged)
+    Q_PROPERTY(ChPDOptions *pd READ pd NOTIFY validChanged)
+    Q_PROPERTY(ChPRPDDiagramOptions *prpdDiagram READ prpdDiagram NOTIFY validChanged)
+    Q_PROPERTY(SyncSource *configuredSyncSource READ configuredSyncSource NOTIFY configuredSyncSourceChanged)
+
+public:
+    explicit QelChannel(QObject *parent);
+
+    /// A channel that unbinds itself when the host removes its group. Unbound from the start if an argument is null.
+    static QelChannel *createBoundChannel(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
+                                          const QPointer<qalvex::som::ChannelGroupNode> &node);
+
+    void makeConnections(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
+                         qalvex::som::ChannelGroupNode *node);
+    void onChannelGroupNodeRemoved(const QPointer<qalvex::som::ChannelGroupNode> &node);
+
+    /// While the group is being destroyed this is null already, and `valid` may still be true.
+    qalvex::som::ChannelGroupNode *cgNode() const;
+
+    bool valid() const;
+    QString name() const;
+    QVariantList topology() const;
+    QString serialNumber() const;
+    ChPDOptions *pd() const;
+    ChPRPDDiagramOptions *prpdDiagram() const;
+    SyncSource *configuredSyncSource() const;
+
+public slots:
+    void setName(const QString &name);
+    void makeChannelActive();
+
+signals:
+    void validChanged(bool valid);
+    void nameChanged(const QString &name);
+    void configuredSyncSourceChanged();
+
+protected:
+    /// Unlike `valid`, which answers what was last announced, this looks at the host objects.
+    bool isValid() const;
+
+private slots:
+    void onSyncSourceChanged();
+
+private:
+    qalvex::som::AcquisitionUnitNode *unitNode() const;
+    void recheckValidity();
+
+    QPointer<const qalvex::som::SOM> m_som;
+    QPointer<qalvex::brisel::model::RootModel> m_root;
+    QPointer<qalvex::som::ChannelGroupNode> m_node;
+    binding::Connections m_connections;
+    bool m_valid = false;
+    QPointer<qalvex::som::ISyncSource> m_syncSource;
+};
+
+Q_DECLARE_METATYPE(QelChannel *)

@@ -1,0 +1,217 @@
+#include "QelMeasurementSession.h"
+
+#include <core/QelAcquisitionUnitCollection.h>
+#include <core/QelChannel.h>
+#include <core/QelChannelCollection.h>
+#include <core/SyncSource.h>
+#include <qelcore/RootModel.h>
+#include <topokit/Queries.h>
+
+#include <optional>
+
+using namespace qalvex::brisel::model;
+using namespace qalvex::som;
+using binding::make;
+using ConfigType = SyncSourceConfig::Type;
+using Replay = recording::ReplayController;
+using Self = QelMeasurementSession;
+
+namespace {
+
+std::optional<SyncSourceConfig> configFor(const SyncSource *source)
+{
+    if (!source)
+        return SyncSourceConfig(ConfigType::NoSource);
+    switch (source->type()) {
+    case SyncSource::SyncSourceType_AC:
+        return SyncSourceConfig(QPointer(qobject_cast<IACSyncSource *>(source->syncSource())));
+    case SyncSource::SyncSourceType_Line:
+        return SyncSourceConfig(ConfigType::Line);
+    case SyncSource::SyncSourceType_InternalTrigger:
+        return SyncSourceConfig(ConfigType::InternalTrigger);
+    default:
+        return std::nullopt;
+    }
+}
+
+ISyncSource *sourceFor(const SyncSourceConfig &config, const SOM &som)
+{
+    switch (config.type()) {
+    case ConfigType::InternalTrigger:
+        return som.internalSyncSource();
+    case ConfigType::Line:
+        return som.lineSyncSource();
+    case ConfigType::AcInput:
+        return config.acSyncSource();
+    default:
+        return nullptr;
+    }
+}
+
+SyncSourceSelection *selectionOf(const RootModel *root)
+{
+    return root ? root->standardModel().syncSourceSelection() : nullptr;
+}
+
+} // namespace
+
+QelMeasurementSession::QelMeasurementSession(QObject *parent)
+    : QObject(parent)
+{
+    connect(this, &Self::validChanged, this, &Self::announceAll);
+}
+
+void Self::makeConnections(const SOM *som, RootModel *root)
+{
+    const bool wasValid = valid();
+    const bool wasOnline = std::exchange(m_online, false);
+    m_connections.drop();
+    m_som = som;
+    m_root = root;
+
+    m_connections.onLossOf({som, root, selectionOf(root)}, this, binding::validityAnnouncer(this));
+    if (valid())
+        followHost();
+    if (root) {
+        m_connections << connect(&root->standardModel(), &IStandardModel::primarySelectionChanged, this,
+                                 &Self::updatePrimaryChannel, Qt::QueuedConnection);
+    }
+
+    updatePrimaryChannel();
+    if (m_online != wasOnline)
+        emit onlineChanged(m_online);
+    if (valid() != wasValid)
+        emit validChanged(valid());
+    updateSyncSources();
+    updateActiveSyncSource();
+}
+
+void Self::followHost()
+{
+    const auto *selection = selectionOf(m_root);
+    m_connections << connect(selection, &SyncSourceSelection::availableConfigsChanged, this, &Self::updateSyncSources);
+    m_connections << connect(selection, &SyncSourceSelection::activeConfigChanged, this, &Self::updateActiveSyncSource);
+    // A new name can change the display order.
+    m_connections << connect(&m_root->cgNameMap(), &ChannelGroupNameMap::nameChanged, this, &Self::updateSyncSources);
+
+    const auto replay = m_root->replayController();
+    m_online = !replay || replay->replayState() == Replay::NotLoaded;
+    if (replay) {
+        m_connections << connect(replay, &Replay::replayStateChanged, this,
+                                 [this](Replay::ReplayState, Replay::ReplayState now) {
+                                     if (binding::remember(m_online, now == Replay::NotLoaded))
+                                         emit onlineChanged(m_online);
+                                 });
+    }
+
+    m_connections << connect(m_root, &RootModel::initializationCompleteChanged, this, &Self::updateInitialization);
+    updateInitialization(m_root->initializationComplete());
+}
+
+bool Self::online() const { return valid() && m_online; }
+bool Self::valid() const { return m_som && selectionOf(m_root); }
+bool Self::initializationComplete() const { return valid() && m_initializationComplete; }
+
+QVariantList Self::availableSyncSources() const
+{
+    return valid() ? binding::toVariantList(m_sources, std::bind_front(&Self::makeSyncSource, this)) : QVariantList();
+}
+
+SyncSource *Self::activeSyncSource() const
+{
+    return valid() && m_noSourceActive ? nullptr : makeSyncSource(m_activeSource);
+}
+
+SyncSource *Self::lineSync() const { return makeSyncSource(m_som ? m_som->lineSyncSource() : nullptr); }
+SyncSource *Self::internalTriggerSync() const { return makeSyncSource(m_som ? m_som->internalSyncSource() : nullptr); }
+
+QelChannel *Self::activeChannel() const
+{
+    auto *channel = new QelChannel(nullptr);
+    if (!valid())
+        return channel;
+
+    // The channel outlives this object, so it takes its own pointers along.
+    const QPointer standard(&m_root->standardModel());
+    const auto rebind = [channel, som = m_som, root = m_root, standard] {
+        channel->makeConnections(som, root, standard ? standard->primaryChannelGroup() : nullptr);
+    };
+    connect(standard, &IStandardModel::primarySelectionChanged, channel, rebind);
+    connect(standard, &IStandardModel::cgNodeRemoved, channel, &QelChannel::onChannelGroupNodeRemoved);
+    rebind();
+    return channel;
+}
+
+QelChannelCollection *Self::channelCollection() const { return make<QelChannelCollection>(valid(), m_som, m_root); }
+
+QelAcquisitionUnitCollection *Self::acquisitionUnitCollection() const
+{
+    return make<QelAcquisitionUnitCollection>(valid(), m_som, m_root);
+}
+
+void Self::setActiveSyncSource(SyncSource *source)
+{
+    const auto config = configFor(source);
+    if (valid() && config && selectionOf(m_root)->availableConfigs().contains(*config))
+        selectionOf(m_root)->setActiveConfig(*config);
+}
+
+SyncSource *Self::makeSyncSource(ISyncSource *source) const { return make<SyncSource>(valid(), source, m_som, m_root); }
+
+QList<Self::Source> Self::findSyncSources() const
+{
+    QList<Source> sources{m_som->lineSyncSource().data(), m_som->internalSyncSource().data()};
+    sources.removeAll(nullptr);
+
+    QList<QPointer<ChannelGroupNode>> groups;
+    QHash<const ChannelGroupNode *, Source> sourceOf;
+    for (const auto &source : m_som->acSyncSources()) {
+        if (const auto group = source ? LookupServices(*m_som).cgNodeForAcChannel(source->acChannel()) : nullptr) {
+            groups << group;
+            sourceOf.insert(group, source.data());
+        }
+    }
+    for (const auto &group : m_root->cgSorter().sort(groups))
+        sources << sourceOf.value(group);
+    return sources;
+}
+
+void Self::updateSyncSources()
+{
+    if (binding::remember(m_sources, valid() ? findSyncSources() : QList<Source>()))
+        emit availableSyncSourcesChanged();
+}
+
+void Self::updateActiveSyncSource()
+{
+    const auto *selection = selectionOf(m_root);
+    const SyncSourceConfig config = selection ? selection->activeConfig() : SyncSourceConfig();
+    const bool sourceChanged = binding::remember(m_activeSource, Source(valid() ? sourceFor(config, *m_som) : nullptr));
+    if (binding::remember(m_noSourceActive, config.type() == ConfigType::NoSource) || sourceChanged)
+        emit activeSyncSourceChanged();
+}
+
+void Self::updateInitialization(bool complete)
+{
+    if (binding::remember(m_initializationComplete, complete) && valid())
+        emit initializationCompleteChanged(complete);
+}
+
+void Self::updatePrimaryChannel()
+{
+    if (binding::remember(m_primaryGroup, valid() ? m_root->standardModel().primaryChannelGroup() : nullptr))
+        emit activeChannelRebound();
+}
+
+void Self::announceAll()
+{
+    emit onlineChanged(online());
+    updateSyncSources();
+    if ((valid() && m_activeSource) || m_noSourceActive)
+        emit activeSyncSourceChanged();
+    if (m_initializationComplete)
+        emit initializationCompleteChanged(initializationComplete());
+    emit activeChannelRebound();
+}
+
+#include "moc_QelMeasurementSession.cpp"

@@ -1,0 +1,94 @@
+#pragma once
+
+#include <ScriptBridgeExport.h>
+#include <binding/HostTypes.h>
+#include <binding/Wiring.h>
+
+#include <QObject>
+#include <QPointer>
+#include <QVariant>
+
+class QelAcquisitionUnitCollection;
+class QelChannel;
+class QelChannelCollection;
+class SyncSource;
+
+/// The running measurement. Each read of an object gives a new one, which the caller owns.
+class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
+{
+    Q_OBJECT
+    Q_CLASSINFO("ClassID", "{9c302376-9549-4c0f-b0b4-51ad300e4c4d}")
+    Q_CLASSINFO("InterfaceID", "{e8bf9535-6e63-4e00-9852-a838ef4ee064}")
+    Q_CLASSINFO("EventsID", "{4b9509db-0014-423e-9024-d12bb6e3729d}")
+    Q_CLASSINFO("CoClassAlias", "QelMeasurementSession")
+    Q_CLASSINFO("ToSuperClass", "QelMeasurementSession")
+
+    /// False while the host replays a recording.
+    Q_PROPERTY(bool online READ online NOTIFY onlineChanged)
+    Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
+    /// The line, the internal trigger, then the AC inputs in the channels' display order.
+    Q_PROPERTY(QVariantList availableSyncSources READ availableSyncSources NOTIFY availableSyncSourcesChanged)
+    /// Null stands for no source at all. A source that is not valid, or not on offer, is ignored.
+    Q_PROPERTY(
+        SyncSource *activeSyncSource READ activeSyncSource WRITE setActiveSyncSource NOTIFY activeSyncSourceChanged)
+    Q_PROPERTY(SyncSource *lineSync READ lineSync CONSTANT)
+    Q_PROPERTY(SyncSource *internalTriggerSync READ internalTriggerSync CONSTANT)
+    /// This channel object follows the host's selection.
+    Q_PROPERTY(QelChannel *activeChannel READ activeChannel CONSTANT)
+    Q_PROPERTY(QelChannelCollection *channelCollection READ channelCollection CONSTANT)
+    Q_PROPERTY(QelAcquisitionUnitCollection *acquisitionUnitCollection READ acquisitionUnitCollection CONSTANT)
+    /// Whether the host has finished starting up.
+    Q_PROPERTY(bool initializationComplete READ initializationComplete NOTIFY initializationCompleteChanged)
+
+public:
+    explicit QelMeasurementSession(QObject *parent);
+
+    void makeConnections(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root);
+
+    bool online() const;
+    bool valid() const;
+    QVariantList availableSyncSources() const;
+    SyncSource *activeSyncSource() const;
+    SyncSource *lineSync() const;
+    SyncSource *internalTriggerSync() const;
+    QelChannel *activeChannel() const;
+    QelChannelCollection *channelCollection() const;
+    QelAcquisitionUnitCollection *acquisitionUnitCollection() const;
+    bool initializationComplete() const;
+
+public slots:
+    void setActiveSyncSource(SyncSource *source);
+
+signals:
+    void validChanged(bool valid);
+    void onlineChanged(bool online);
+    void availableSyncSourcesChanged();
+    void activeSyncSourceChanged();
+    void initializationCompleteChanged(bool value);
+    /// Comes from the event loop, once every active-channel object has moved to the new channel.
+    void activeChannelRebound();
+
+private:
+    using Source = QPointer<qalvex::som::ISyncSource>;
+
+    void followHost();
+    SyncSource *makeSyncSource(qalvex::som::ISyncSource *source) const;
+    QList<Source> findSyncSources() const;
+    void updateSyncSources();
+    void updateActiveSyncSource();
+    void updateInitialization(bool complete);
+    void updatePrimaryChannel();
+    void announceAll();
+
+    QPointer<const qalvex::som::SOM> m_som;
+    QPointer<qalvex::brisel::model::RootModel> m_root;
+    binding::Connections m_connections;
+    Source m_activeSource;
+    QPointer<qalvex::som::ChannelGroupNode> m_primaryGroup;
+    QList<Source> m_sources;
+    bool m_online = false;
+    bool m_initializationComplete = false;
+    bool m_noSourceActive = false;
+};
+
+Q_DECLARE_METATYPE(QelMeasurementSession *)

@@ -1,0 +1,107 @@
+#include "GateSync.h"
+
+#include <diagram/GateCollection.h>
+#include <qelcore/Virda.h>
+
+using qalvex::algo::pd::PhaseAmplitudeGating;
+using qalvex::brisel::model::VIRDAControllerBase;
+
+namespace binding {
+
+namespace {
+
+using Gates = GateCollection::Gates;
+
+/// The gates of a PRPD diagram. They are looked up in degrees, as the collection has them from `read`.
+struct PhaseAmplitudeList
+{
+    using Host = PhaseAmplitudeGating;
+    static constexpr auto changed = &Host::gatesChanged;
+
+    static Gates read(const Host *host)
+    {
+        Gates gates = host->phaseAmpGates();
+        std::transform(gates.begin(), gates.end(), gates.begin(), inDegrees);
+        return gates;
+    }
+
+    static void add(Host *host, const Gate &gate)
+    {
+        // The collection misses a repeated gate whose degrees came back from the host slightly changed.
+        if (const Gates gates = host->phaseAmpGates(); indexOfGate(gates, inFractions(gate)) < 0)
+            host->setPhaseAmpGates(gates + Gates{inFractions(gate)});
+    }
+
+    static void remove(Host *host, const Gate &gate)
+    {
+        if (const int index = indexOfGate(read(host), gate); index >= 0) {
+            Gates gates = host->phaseAmpGates();
+            gates.removeAt(index);
+            host->setPhaseAmpGates(gates);
+        }
+    }
+
+    static void edit(Host *host, Edge edge, const Gate &gate, double value)
+    {
+        if (const int index = indexOfGate(read(host), gate); index >= 0) {
+            Gates gates = host->phaseAmpGates();
+            const Gate old = std::exchange(gates[index], withEdgeInDegrees(gates[index], edge, value));
+            if (!sameGate(old, gates[index]))
+                host->setPhaseAmpGates(gates);
+        }
+    }
+};
+
+/// The gates of a LOMBE or VIRDA diagram. The list is written back even when no gate matched.
+struct LogicalList
+{
+    using Host = VIRDAControllerBase;
+    static constexpr auto changed = &Host::normalizedGatesChanged;
+
+    static Gates read(const Host *host) { return host->logicalGates(); }
+
+    static void add(Host *host, const Gate &gate) { host->setLogicalGates(read(host) << gate); }
+
+    static void remove(Host *host, const Gate &gate)
+    {
+        Gates gates = read(host);
+        gates.erase(std::remove_if(gates.begin(), gates.end(), std::bind_front(sameGate, gate)), gates.end());
+        host->setLogicalGates(gates);
+    }
+
+    static void edit(Host *host, Edge edge, const Gate &gate, double value)
+    {
+        Gates gates = read(host);
+        std::replace_if(gates.begin(), gates.end(), std::bind_front(sameGate, gate), withEdge(gate, edge, value));
+        host->setLogicalGates(gates);
+    }
+};
+
+template <class List>
+GateCollection *follow(typename List::Host *host)
+{
+    auto *collection = new GateCollection(List::read(host), nullptr);
+    collection->setHostReader([host = QPointer(host)] { return host ? List::read(host) : Gates(); });
+    QObject::connect(host, List::changed, collection, [=] { collection->setGates(List::read(host)); });
+
+    QObject::connect(collection, &GateCollection::gateAdded, host, [=](const Gate &gate) { List::add(host, gate); });
+    QObject::connect(collection, &GateCollection::gateRemoved, host,
+                     [=](const Gate &gate) { List::remove(host, gate); });
+    const auto onEdit = [=](auto request, Edge edge) {
+        QObject::connect(collection, request, host,
+                         [=](const Gate &gate, double value) { List::edit(host, edge, gate, value); });
+    };
+    onEdit(&GateCollection::gateXFromChanged, Edge::XFrom);
+    onEdit(&GateCollection::gateXToChanged, Edge::XTo);
+    onEdit(&GateCollection::gateYFromChanged, Edge::YFrom);
+    onEdit(&GateCollection::gateYToChanged, Edge::YTo);
+    return collection;
+}
+
+} // namespace
+
+GateCollection *makeGateCollection(PhaseAmplitudeGating *gating) { return follow<PhaseAmplitudeList>(gating); }
+
+GateCollection *makeGateCollection(VIRDAControllerBase *controller) { return follow<LogicalList>(controller); }
+
+} // namespace binding

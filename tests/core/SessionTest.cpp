@@ -1,0 +1,133 @@
+#include <core/SyncSource.h>
+#include <support/HostTest.h>
+
+using model::SyncSourceConfig;
+using Replay = model::recording::ReplayController;
+
+class Session : public HostTest
+{
+protected:
+    Texts sourceIds()
+    {
+        Texts ids;
+        for (const auto *source : own<SyncSource>(measurement->availableSyncSources()))
+            ids << source->syncSourceId();
+        return ids;
+    }
+
+    QelMeasurementSession *measurement = session();
+    Recorder heard{measurement};
+};
+
+TEST_F(Session, FollowsReplayAndStartUp)
+{
+    rig.root->replayController()->replayStateBecomes(Replay::Stopped);
+    rig.root->replayController()->replayStateBecomes(Replay::Replaying);
+    EXPECT_FALSE(session()->online());
+    rig.root->replayController()->replayStateBecomes(Replay::NotLoaded);
+    rig.root->initializationCompleteBecomes(false);
+    EXPECT_EQ(heard.take(),
+              (Texts{"onlineChanged(false)", "onlineChanged(true)", "initializationCompleteChanged(false)"}));
+}
+
+TEST_F(Session, AnnouncesTheLossOfTheHostAndThenHandsOutUnboundObjects)
+{
+    delete rig.som;
+    EXPECT_EQ(heard.take(),
+              (Texts{"onlineChanged(false)", "availableSyncSourcesChanged()", "initializationCompleteChanged(false)",
+                     "activeChannelRebound()", "validChanged(false)"}));
+    EXPECT_FALSE(own(measurement->activeChannel())->valid());
+    EXPECT_FALSE(own(measurement->activeSyncSource())->valid());
+}
+
+TEST_F(Session, BindingAnewDropsTheOldHost)
+{
+    const standin::Rig other;
+    other.root->replayController()->replayStateBecomes(Replay::Stopped);
+    measurement->makeConnections(other.som, other.root);
+    EXPECT_EQ(heard.takeNames(), (Texts{"activeChannelRebound", "online", "availableSyncSources", "activeSyncSource"}));
+
+    rig.root->initializationCompleteBecomes(false);
+    delete rig.root;
+    delete rig.som;
+    EXPECT_EQ(heard.take(), Texts());
+}
+
+TEST_F(Session, TheActiveChannelMovesAtOnceAndTheSessionSaysSoLater)
+{
+    auto *active = own(measurement->activeChannel());
+    Recorder channelHeard(active);
+    active->makeChannelActive();
+    channel(2)->makeChannelActive();
+    EXPECT_EQ(channelHeard.take(), (Texts{"nameChanged(L3)", "validChanged(true)"}));
+    EXPECT_EQ(heard.take(), Texts());
+    runEventLoop();
+    EXPECT_EQ(heard.take(), Texts{"activeChannelRebound()"});
+
+    delete measurement;
+    rig.som->removeChannelGroup(rig.node(2));
+    EXPECT_FALSE(active->valid());
+    channel(1)->makeChannelActive();
+    EXPECT_EQ(active->name(), "L2");
+}
+
+TEST_F(Session, ListsSyncSourcesInDisplayOrderAndAnnouncesOnlyANewOrder)
+{
+    rig.node(2)->acChannel()->isVoltageInputBecomes(false);
+    channel(1)->setName("L2b");
+    EXPECT_EQ(heard.take(), Texts());
+    channel(0)->setName("Z");
+    EXPECT_EQ(heard.take(), Texts{"availableSyncSourcesChanged()"});
+    EXPECT_EQ(sourceIds(),
+              (Texts{"Line Trigger", "Internal Trigger", "V input for L2b", "AC input for L3", "V input for Z"}));
+
+    channel(0)->setName("");
+    rig.som->removeChannelGroup(rig.node(1));
+    EXPECT_EQ(sourceIds(), (Texts{"Line Trigger", "Internal Trigger", "", "AC input for L3"}));
+}
+
+TEST_F(Session, ActivatesOnlyASyncSourceThatIsOnOffer)
+{
+    const auto selection = rig.root->standardModel().syncSourceSelection();
+    for (auto *source : own<SyncSource>(measurement->availableSyncSources())) {
+        measurement->setActiveSyncSource(source);
+        EXPECT_EQ(own(measurement->activeSyncSource())->syncSource(), source->syncSource());
+        EXPECT_EQ(own(channel(1)->configuredSyncSource())->syncSource(), source->syncSource());
+    }
+    EXPECT_EQ(heard.take().count("activeSyncSourceChanged()"), 4);
+
+    calls.take();
+    selection->offer(SyncSourceConfig());
+    measurement->setActiveSyncSource(own(unboundChannel()->configuredSyncSource()));
+    measurement->setActiveSyncSource(nullptr);
+    EXPECT_EQ(calls.take(), Texts());
+
+    selection->offer(SyncSourceConfig(SyncSourceConfig::Type::NoSource));
+    measurement->setActiveSyncSource(nullptr);
+    EXPECT_EQ(heard.take(), Texts{"activeSyncSourceChanged()"});
+    EXPECT_EQ(measurement->activeSyncSource(), nullptr);
+}
+
+TEST_F(Session, OnlyTheInternalTriggerTakesAFrequency)
+{
+    own(measurement->lineSync())->setSyncFreq(60);
+    EXPECT_EQ(calls.take(), Texts());
+    checkSettings(own(measurement->internalTriggerSync()), &rig.root->miscModel(),
+                  {{"syncFreq", 16.7, "setInternalTriggerFreq(16.7)"}});
+}
+
+TEST_F(Session, ASyncSourceAnnouncesTheFrequencyInForceThroughTheThrottle)
+{
+    const auto line = rig.som->lineSyncSource();
+    Recorder sourceHeard(own(measurement->lineSync()));
+    line->unstabilizedFrequencyBecomes(49.0);
+    EXPECT_EQ(sourceHeard.take(), Texts());
+
+    line->stabilizationEnabledBecomes(false);
+    line->unstabilizedFrequencyBecomes(49.1);
+    line->unstabilizedFrequencyBecomes(49.2);
+    ASSERT_TRUE(sourceHeard.waitFor("syncFreqChanged(49.2)"));
+    delete line;
+    EXPECT_EQ(sourceHeard.take(),
+              (Texts{"syncFreqChanged(49)", "syncFreqChanged(49.2)", "syncFreqChanged(nan)", "validChanged(false)"}));
+}

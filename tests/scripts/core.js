@@ -1,0 +1,38 @@
+// Objects, lists, enums and signals as a script meets them.
+function check(what, actual, expected) {
+    if (JSON.stringify(actual) !== JSON.stringify(expected))
+        throw new Error(`${what}: ${JSON.stringify(actual)}, expected ${JSON.stringify(expected)}`);
+}
+
+const session = qelsoftware.measurementSession;
+check("channels", session.channelCollection.channels.map(channel => channel.name), ["L1", "L2", "L3"]);
+
+session.activeSyncSource = session.availableSyncSources[3];
+check("an object as a property's value", session.activeSyncSource.syncSourceId, "V input for L2");
+session.setActiveSyncSource(session.lineSync);
+check("an object as an argument", session.activeSyncSource.type, 1);
+
+const unit = session.acquisitionUnitCollection.acquisitionUnitByTopology(1, 1);
+check("an enum as an argument", unit.setChannelType(2, 2), true);
+check("channel types", unit.channelTypes, [1, 2]);
+
+const diagram = session.activeChannel.prpdDiagram;
+const heard = [];
+const listener = mode => heard.push(mode);
+diagram.viewModeChanged.connect(listener);
+diagram.viewMode = 3;
+diagram.viewModeChanged.disconnect(listener);
+diagram.viewMode = 0;
+check("an enum in a signal", heard, [3]);
+
+const gates = diagram.gates;
+gates.addGate(10, 50, 1e-12, 2e-12);
+const gate = gates.gates[0];
+gate.xFrom = 45;
+gate.xTo = 90;
+check("an edited gate", diagram.gates.gates.map(each => [each.xFrom, each.xTo]), [[45, 90]]);
+check("a removed gate", [gates.removeGate(gate), gates.gateAtIndex(0)], [true, null]);
+
+// The leak check of the sanitizer build sees whether the host owns these.
+for (let i = 0; i < 100; ++i)
+    session.channelCollection.channels[i % 3].pd;

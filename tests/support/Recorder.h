@@ -1,0 +1,36 @@
+#pragma once
+
+#include <support/Text.h>
+
+#include <QObject>
+
+#include <functional>
+
+/// Runs the event loop until the condition holds, and answers false if it has not within ten seconds.
+bool waitUntil(const std::function<bool()> &condition);
+
+/// Runs the event loop for that long. Only to show that something does not come; otherwise wait for it.
+void runEventLoop(int milliseconds = 0);
+
+/// Notes every signal of an object as a client hears it, as in "bandwidthChanged(300000)".
+class Recorder : public QObject
+{
+public:
+    explicit Recorder(const QObject *object);
+
+    /// The signals since the last take, in order.
+    Texts take();
+    /// The same without their arguments and without "Changed", as in "bandwidth".
+    Texts takeNames();
+    /// For a long cascade: one line without "Changed", as in "bandwidth(nan) valid(false)".
+    QString takeLine() { return take().join(' ').remove("Changed"); }
+
+    /// Waits until a signal that starts with this text is among those not yet taken.
+    [[nodiscard]] bool waitFor(const QString &start);
+
+    int qt_metacall(QMetaObject::Call call, int id, void **arguments) override;
+
+private:
+    const QMetaObject *m_meta;
+    Texts m_heard;
+};
