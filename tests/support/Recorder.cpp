@@ -50,6 +50,8 @@ int Recorder::qt_metacall(QMetaObject::Call call, int id, void **arguments)
         values << text(QVariant(type == QMetaType::UnknownType ? QMetaType::Int : type, arguments[i + 1]));
     }
     m_heard << signal.name() + '(' + values.join(", ") + ')';
+    if (handler)
+        handler();
     return -1;
 }
 

@@ -30,6 +30,9 @@ public:
 
     int qt_metacall(QMetaObject::Call call, int id, void **arguments) override;
 
+    /// If set, runs inside each signal, as a client's handler would.
+    std::function<void()> handler;
+
 private:
     const QMetaObject *m_meta;
     Texts m_heard;

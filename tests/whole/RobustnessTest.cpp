@@ -1,0 +1,294 @@
+#include <core/QelSoftware.h>
+#include <entry/ScriptBridge.h>
+#include <rig/LiveValues.h>
+#include <support/Client.h>
+#include <support/HostTest.h>
+
+#include <cfloat>
+#include <climits>
+#include <deque>
+
+// These cover every class through its meta-object. Most of what they can find, the sanitizers report.
+
+namespace {
+
+/// A host of its own, with a client that holds a wrapper of every class.
+struct Stage
+{
+    static QObject *rootOf(const standin::Rig &rig)
+    {
+        bringToLife(rig);
+        return new QelSoftware(rig.som, rig.root, rig.view);
+    }
+
+    /// The first of each kind, which for those of a channel is the one that the client's wrappers are bound to.
+    QMap<QString, QObject *> hostObjects() const
+    {
+        QList<QObject *> objects{rig.som, rig.root, rig.view};
+        for (const QObject *top : QList(objects))
+            objects += top->findChildren<QObject *>();
+        for (const QObject *wrapper : client.wrappers()) {
+            for (QObject *child : wrapper->children()) {
+                if (dynamic_cast<standin::HostObject *>(child))
+                    objects << child;
+            }
+        }
+
+        QMap<QString, QObject *> byKind;
+        for (QObject *object : qAsConst(objects)) {
+            QString kind = object->metaObject()->className();
+            if (object->parent())
+                kind += QString(" in ") + object->parent()->metaObject()->className();
+            if (object->objectName() == "DC")
+                kind += " for DC";
+            byKind.insert(kind, byKind.value(kind, object));
+        }
+        return byKind;
+    }
+
+    standin::Rig rig;
+    Client client{rootOf(rig)};
+};
+
+QVariantList badValues(int type, const Client &bound, const Client &unbound)
+{
+    const QString huge(1 << 20, 'x');
+    const auto objectOf = [](const Client &client, int type) {
+        const QObject *object = client.wrapperOf(QMetaType::metaObjectForType(type));
+        return QVariant(type, &object);
+    };
+    const int channel = qMetaTypeId<QelChannel *>();
+
+    switch (type) {
+    case QMetaType::Bool:
+        return {true, false};
+    case QMetaType::Double:
+        return {noValue, infinity, -infinity, 0.0, -1.0, DBL_MAX, -DBL_MAX, DBL_TRUE_MIN};
+    case QMetaType::Int:
+        return {INT_MIN, -1, 0, 33, 256, INT_MAX};
+    case QMetaType::UInt:
+        return {0U, UINT_MAX};
+    case QMetaType::ULongLong:
+        return {0ULL, ULLONG_MAX};
+    case QMetaType::UChar:
+        return {QVariant::fromValue<uchar>(0), QVariant::fromValue<uchar>(255)};
+    case QMetaType::QString:
+        return {QString(), "", "{} %s %n %1", QString("\\..\\") + QChar(0) + QChar(0xd800), "file://[", huge};
+    case QMetaType::QByteArray:
+        return {QByteArray(), huge.toUtf8()};
+    case QMetaType::QColor:
+        return {QColor()};
+    case QMetaType::QDate:
+        return {QDate(), QDate(INT_MAX, 12, 31)};
+    case QMetaType::QVariantList:
+        return {QVariantList(), QVariantList{QVariant(), "text", huge, noValue, infinity, 1e300, INT_MIN, INT_MAX},
+                QVariantList{QVariant(QVariantList{1}), QVariant(channel, nullptr), objectOf(unbound, channel),
+                             objectOf(bound, channel), objectOf(bound, qMetaTypeId<QelSoftware *>())}};
+    default:
+        EXPECT_TRUE(QMetaType::metaObjectForType(type)) << "No bad values for " << QMetaType::typeName(type);
+        return {QVariant(type, nullptr), objectOf(unbound, type)};
+    }
+}
+
+/// Gives each parameter of each slot and each writable property every bad value of its type.
+void abuse(QObject *wrapper, const Client &bound, const Client &unbound)
+{
+    // A switch that stayed flipped would shield the slots that come after it.
+    QList<std::pair<QMetaProperty, QVariant>> switches;
+    for (const QMetaProperty &property : Client::propertiesOf(wrapper)) {
+        if (property.isWritable() && property.userType() == QMetaType::Bool)
+            switches.append({property, property.read(wrapper)});
+    }
+    const auto readAndRestore = [&] {
+        Client::read(wrapper);
+        for (const auto &[property, value] : switches)
+            property.write(wrapper, value);
+    };
+
+    for (const QMetaProperty &property : Client::propertiesOf(wrapper)) {
+        if (!property.isWritable())
+            continue;
+        for (const QVariant &value :
+             badValues(property.isEnumType() ? QMetaType::Int : property.userType(), bound, unbound))
+            property.write(wrapper, value);
+        readAndRestore();
+    }
+
+    for (const QMetaMethod &slot : Client::slotsOf(wrapper)) {
+        const QVariantList ordinary = bound.ordinaryArguments(slot);
+        for (int i = 0; i < ordinary.size(); ++i) {
+            for (const QVariant &value : badValues(ordinary[i].userType(), bound, unbound)) {
+                QVariantList arguments = ordinary;
+                arguments[i] = value;
+                Client::call(wrapper, slot, arguments);
+                readAndRestore();
+            }
+        }
+        Client::call(wrapper, slot, ordinary);
+    }
+    runEventLoop();
+}
+
+} // namespace
+
+class Robustness : public HostTest
+{
+protected:
+    ~Robustness() override
+    {
+        const QRegExp routine("^(setting pd event channel|setting scope channel|stopping controller)");
+        for (const QString &warning : messages.takeWarnings())
+            EXPECT_TRUE(warning.contains(routine)) << qPrintable(warning);
+    }
+
+    Messages messages;
+};
+
+TEST_F(Robustness, TheClientHoldsABoundWrapperOfEveryClass)
+{
+    const Stage stage;
+    Texts reached;
+    for (const QObject *wrapper : stage.client.wrappers()) {
+        if (wrapper->property("valid") != false)
+            reached << wrapper->metaObject()->className();
+    }
+    for (const QString &name : qalvex::brisel::ScriptBridge::automatableTypes())
+        EXPECT_TRUE(reached.contains(name)) << qPrintable(name);
+}
+
+TEST_F(Robustness, AnyOneHostObjectMayBeDestroyed)
+{
+    for (const QString &kind : Stage().hostObjects().keys()) {
+        SCOPED_TRACE(qPrintable(kind));
+        const Stage stage;
+
+        // The first signal comes while most wrappers have not yet heard of the loss.
+        bool heard = false;
+        std::deque<Recorder> listeners;
+        for (const QObject *wrapper : stage.client.wrappers()) {
+            listeners.emplace_back(wrapper).handler = [&] {
+                if (!std::exchange(heard, true))
+                    stage.client.readEverything();
+            };
+        }
+
+        delete stage.hostObjects().value(kind);
+        heard = true;
+        stage.client.readEverything();
+        stage.client.callEverything();
+        if (stage.rig.som && stage.rig.root)
+            stage.rig.som->addChannelGroup(stage.rig.som->addUnit({}), 1);
+        const Client newcomer(new QelSoftware(stage.rig.som, stage.rig.root, stage.rig.view));
+        runEventLoop();
+    }
+}
+
+TEST_F(Robustness, TheWholeHostMayGoWithThrottledCallsPending)
+{
+    for (const bool topologyFirst : {false, true}) {
+        const Stage stage;
+        stage.rig.root->standardModel().prpdRecordingTimer()->recordingBecomes(true);
+        {
+            const standin::LiveValues liveValues(stage.rig);
+            runEventLoop(50);
+        }
+        if (topologyFirst)
+            delete stage.rig.som;
+        delete stage.rig.root;
+        delete stage.rig.som;
+        delete stage.rig.view;
+        runEventLoop(1100);
+
+        // These hold what they show, or a controller of their own.
+        const Texts selfSufficient{"AutomationRectangle", "ChScopeSnapshot", "PDUnderImpulseControls"};
+        for (const QObject *wrapper : stage.client.wrappers()) {
+            const char *name = wrapper->metaObject()->className();
+            if (selfSufficient.contains(name) || !wrapper->property("valid").isValid())
+                continue;
+            for (const QMetaProperty &property : Client::propertiesOf(wrapper)) {
+                if (property.userType() == QMetaType::Double || property.userType() == QMetaType::Bool) {
+                    EXPECT_TRUE((Texts{"nan", "false"}.contains(text(property.read(wrapper)))))
+                        << name << '.' << property.name();
+                }
+            }
+        }
+        stage.client.readEverything();
+        stage.client.callEverything();
+    }
+}
+
+TEST_F(Robustness, BadInputDoesNoHarm)
+{
+    const Client unbound(new QelSoftware(nullptr, nullptr, nullptr));
+    for (int i = 0, count = Stage().client.wrappers().size(); i < count; ++i) {
+        const Stage stage;
+        SCOPED_TRACE(stage.client.wrappers().at(i)->metaObject()->className());
+        abuse(stage.client.wrappers().at(i), stage.client, unbound);
+        stage.client.readEverything();
+    }
+}
+
+TEST_F(Robustness, BadInputToAnUnboundObjectReachesNoHost)
+{
+    const Client unbound(new QelSoftware(nullptr, nullptr, nullptr));
+    const Stage stage;
+    for (QObject *wrapper : unbound.wrappers()) {
+        calls.take();
+        abuse(wrapper, stage.client, unbound);
+        EXPECT_EQ(calls.take(), Texts()) << wrapper->metaObject()->className();
+    }
+}
+
+TEST_F(Robustness, AWriteFromInsideTheChangeSignalWins)
+{
+    const Stage stage;
+    int reentries = 0;
+    for (QObject *wrapper : stage.client.wrappers()) {
+        for (const QMetaProperty &property : Client::propertiesOf(wrapper)) {
+            const int type = property.userType();
+            if (!property.isWritable() || (type != QMetaType::Double && type != QMetaType::QString))
+                continue;
+            const QVariant initial = property.read(wrapper);
+            property.write(wrapper, 0.75);
+            const QString expected = text(property.read(wrapper));
+            property.write(wrapper, 0.25);
+
+            bool heard = false;
+            Recorder listener(wrapper);
+            listener.handler = [&] {
+                if (!std::exchange(heard, true))
+                    property.write(wrapper, 0.75);
+            };
+            property.write(wrapper, 0.5);
+            if (std::exchange(heard, true)) {
+                ++reentries;
+                EXPECT_EQ(text(property.read(wrapper)), expected)
+                    << wrapper->metaObject()->className() << '.' << property.name();
+            }
+            property.write(wrapper, initial);
+        }
+    }
+    EXPECT_GT(reentries, 0);
+}
+
+TEST_F(Robustness, AnySlotMayBeCalledFromInsideAnySignal)
+{
+    const Stage stage;
+    for (QObject *wrapper : stage.client.wrappers()) {
+        const auto callAll = [&] {
+            for (const QMetaMethod &slot : Client::slotsOf(wrapper))
+                Client::call(wrapper, slot, stage.client.ordinaryArguments(slot));
+        };
+        bool inside = false;
+        Recorder listener(wrapper);
+        listener.handler = [&] {
+            if (std::exchange(inside, true))
+                return;
+            callAll();
+            Client::read(wrapper);
+            inside = false;
+        };
+        callAll();
+        runEventLoop();
+    }
+}
