@@ -1,0 +1,286 @@
+// Each piece of work is measured beside its floor: bare Qt doing the same over the same stand-in object.
+#include <channel/ChPDOptions.h>
+#include <core/QelChannel.h>
+#include <core/QelChannelCollection.h>
+#include <core/QelMeasurementSession.h>
+#include <entry/ScriptBridge.h>
+#include <rig/Rig.h>
+
+#include <QCoreApplication>
+#include <QMetaProperty>
+
+#include <benchmark/benchmark.h>
+#include <fmt/core.h>
+#include <malloc.h>
+
+using namespace qalvex::brisel::model;
+using benchmark::State;
+using Filter = PDFilterModel;
+using Tableau = PdEventChannelValuesTableau;
+
+// Both operator new and Qt's containers end up here.
+static size_t allocations = 0;
+extern "C" void *__libc_malloc(size_t size);
+extern "C" void *malloc(size_t size) noexcept
+{
+    ++allocations;
+    return __libc_malloc(size);
+}
+
+class PlainOptions : public QObject
+{
+    Q_OBJECT
+    Q_PROPERTY(double bandwidth READ bandwidth WRITE setBandwidth NOTIFY bandwidthChanged)
+
+public:
+    explicit PlainOptions(Filter *filter)
+        : m_filter(filter)
+    {
+        connect(filter, &Filter::bandwidthChanged, this, &PlainOptions::bandwidthChanged);
+    }
+
+    double bandwidth() const { return m_filter->bandwidth(); }
+    void setBandwidth(double value) { m_filter->setBandwidth(value); }
+
+signals:
+    void bandwidthChanged(double bandwidth);
+
+private:
+    Filter *m_filter;
+};
+
+namespace {
+
+template <class Options>
+std::unique_ptr<Options> makeOptions(const standin::Rig &rig)
+{
+    if constexpr (std::is_same_v<Options, ChPDOptions>)
+        return std::make_unique<Options>(rig.root, rig.node(0), nullptr);
+    else
+        return std::make_unique<Options>(rig.parts(0).filter);
+}
+
+template <class Options>
+QMetaProperty bandwidthProperty()
+{
+    return Options::staticMetaObject.property(Options::staticMetaObject.indexOfProperty("bandwidth"));
+}
+
+template <class Options>
+void read(State &state)
+{
+    const standin::Rig rig;
+    const auto options = makeOptions<Options>(rig);
+    const QMetaProperty property = bandwidthProperty<Options>();
+    for (auto _ : state)
+        benchmark::DoNotOptimize(property.read(options.get()));
+}
+
+template <class Options>
+void writeAndHear(State &state)
+{
+    const standin::Rig rig;
+    const auto options = makeOptions<Options>(rig);
+    const QMetaProperty property = bandwidthProperty<Options>();
+    benchmark::IterationCount heard = 0;
+    QObject::connect(options.get(), &Options::bandwidthChanged, options.get(), [&] { ++heard; });
+
+    for (auto _ : state)
+        property.write(options.get(), heard % 2 == 0 ? 100e3 : 160e3);
+    if (heard != state.iterations())
+        state.SkipWithError("a change was not heard");
+}
+
+/// No event loop runs, so after the first value the throttler holds back all.
+template <bool ours>
+void liveValue(State &state)
+{
+    const standin::Rig rig;
+    Tableau *tableau = rig.parts(0).pdValues;
+    std::unique_ptr<QObject> receiver = std::make_unique<QObject>();
+    if (ours)
+        receiver = makeOptions<ChPDOptions>(rig);
+    else
+        QObject::connect(tableau, &Tableau::qIecChanged, receiver.get(), [](double) {});
+    emit tableau->qIecChanged(1e-12);
+
+    const size_t before = allocations;
+    for (auto _ : state)
+        emit tableau->qIecChanged(2e-12);
+    const size_t made = allocations - before;
+    state.counters["allocations"] = static_cast<double>(made);
+}
+
+void makeAndDeleteOurs(State &state)
+{
+    const standin::Rig rig;
+    auto *node = rig.node(0);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ChPDOptions(rig.root, node, nullptr));
+}
+
+/// The 40 connections of a ChPDOptions, each from the same signal into an empty lambda.
+void makeAndDeletePlain(State &state)
+{
+    using qalvex::som::CicPDEventChannel;
+    const standin::Rig rig;
+    const standin::ChannelParts &host = rig.parts(0);
+    const auto *input = qobject_cast<CicPDEventChannel *>(host.node->pdEventChannelNode()->pdEventChannel());
+    const auto calibration = host.filter->pdCalibrationController();
+
+    for (auto _ : state) {
+        QObject plain;
+        const auto follow = [&plain](const auto &sender, auto... signal) {
+            (QObject::connect(sender, signal, &plain, [] {}), ...);
+        };
+        follow(&plain, &QObject::objectNameChanged);
+        follow(host.chargeDiagram, &diagram::ChargeDiagramModel::pdThresholdModeChanged,
+               &diagram::ChargeDiagramModel::pdThresholdChanged);
+        follow(host.pdValues, &QObject::destroyed, &Tableau::qIecChanged, &Tableau::fQIecChanged,
+               &Tableau::totalRateChanged, &Tableau::minimumChargeChanged, &Tableau::maximumChargeChanged,
+               &Tableau::averageChargeChanged, &Tableau::qIecAverageChargeChanged, &Tableau::quadraticRateChanged,
+               &Tableau::dischargePowerChanged, &Tableau::dischargeCurrentChanged,
+               &Tableau::chargeDetectionThresholdChanged);
+        follow(host.filter, &QObject::destroyed, &Filter::centerFrequencyChanged, &Filter::bandwidthChanged,
+               &Filter::isTimeDomainIntegrationEnabledChanged, &Filter::t1Changed, &Filter::t2Changed,
+               &Filter::legacyHighBandwidthChanged, &Filter::pdFilterPresetChanged,
+               &Filter::chargeCalibrationFactorChanged, &Filter::pdVoltageCalibrationFactorChanged,
+               &Filter::availableBandwidthsChanged, &Filter::availablePdFilterPresetsChanged,
+               &Filter::mVPdEnabledChanged, &Filter::isPeakVoltageModeEnabledChanged);
+        follow(calibration, &CalibrationController::lastCalibratedOnChanged, &CalibrationController::calibratedChanged);
+        follow(host.misc, &MiscChannelModel::tRefChanged, &MiscChannelModel::pdDeadTimeChanged);
+        follow(input, &CicPDEventChannel::pdFilterDeadTimeFromBWChanged, &CicPDEventChannel::cicRMSInAmpereChanged);
+        follow(host.overview, &QObject::destroyed, &MeasurementOverviewModel::dominantChargeStdChanged,
+               &MeasurementOverviewModel::dominantPdVoltageStdChanged);
+        follow(host.iecValidator, &qalvex::algo::pd::IEC60270Validator::verdictChanged);
+        follow(host.ieeeValidator, &qalvex::algo::pd::IEEEC57113Validator::verdictChanged);
+    }
+}
+
+template <int count>
+void channels(State &state)
+{
+    // Kept between repetitions: building a large rig takes longer than measuring it.
+    static standin::Rig rig;
+    for (int have = rig.som->channelGroups().size(); have < count; ++have) {
+        rig.addUnit({.serialNumber = {qalvex::devices::DeviceType::Zorin, "ZO"}, .bus = 2, .position = have},
+                    {QString::number(have * 7919 % 10007)});
+    }
+
+    const QelChannelCollection collection(rig.som, rig.root, nullptr);
+    while (state.KeepRunningBatch(count)) {
+        for (const QVariant &channel : collection.channels())
+            delete channel.value<QelChannel *>();
+    }
+}
+
+/// In KiB, after that many wrappers made and deleted and as many changes of the active channel.
+double heapAfter(int count, const standin::Rig &rig, const QelChannel &active)
+{
+    for (int i = 0; i < count; ++i) {
+        delete active.pd();
+        rig.root->cgSelection().select(rig.node(i % 3));
+        QCoreApplication::processEvents();
+    }
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
+/// Keeps the fastest repetition of each benchmark, which is the one least disturbed by the rest of the machine.
+class Fastest : public benchmark::BenchmarkReporter
+{
+public:
+    bool ReportContext(const Context &) override { return true; }
+
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        for (const Run &run : runs) {
+            if (run.run_type != Run::RT_Iteration)
+                continue;
+            const double time = run.error_occurred ? binding::noValue : run.GetAdjustedCPUTime();
+            double &best = nanoseconds.try_emplace(run.run_name.function_name, time).first->second;
+            best = std::min(best, time);
+            if (const auto counter = run.counters.find("allocations"); counter != run.counters.end())
+                allocations[run.run_name.function_name] += counter->second;
+        }
+    }
+
+    std::map<std::string, double> nanoseconds;
+    std::map<std::string, double> allocations;
+};
+
+struct Row
+{
+    std::string work;
+    void (*ours)(State &);
+    void (*floor)(State &);
+    double goal;
+    bool mayAllocate = true;
+};
+
+bool report(const std::string &work, const std::string &ours, const std::string &floor, const std::string &ratio,
+            const std::string &goal, bool met)
+{
+    fmt::print("{:<38}{:>12}{:>12}{:>11}   {}{}\n", work, ours, floor, ratio, goal, met ? "" : "   MISSED");
+    return met;
+}
+
+bool reportHeap()
+{
+    const standin::Rig rig;
+    QelMeasurementSession session(nullptr);
+    session.makeConnections(rig.som, rig.root);
+    const std::unique_ptr<QelChannel> active(session.activeChannel());
+
+    const double floor = heapAfter(1'000, rig, *active);
+    const double ours = heapAfter(99'000, rig, *active);
+    return report("heap after 100,000 against 1,000", fmt::format("{:.0f} KiB", ours), fmt::format("{:.0f} KiB", floor),
+                  fmt::format("{:+.1f} KiB", ours - floor), "within 64 KiB", ours - floor <= 64);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    // Interleaved, so that a busy moment hits a row and its floor alike.
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::vector<char *> arguments(argv, argv + argc);
+    arguments.insert(arguments.begin() + 1, interleave);
+    int count = argc + 1;
+    benchmark::Initialize(&count, arguments.data());
+
+    const QCoreApplication application(argc, argv);
+    qalvex::brisel::ScriptBridge::initialize(nullptr, nullptr, nullptr, {});
+
+    const Row rows[] = {
+        {"read bandwidth", read<ChPDOptions>, read<PlainOptions>, 1.5},
+        {"write bandwidth and hear it", writeAndHear<ChPDOptions>, writeAndHear<PlainOptions>, 1.5},
+        {"live value held back", liveValue<true>, liveValue<false>, 1.5, false},
+        {"make and delete ChPDOptions", makeAndDeleteOurs, makeAndDeletePlain, 2},
+        {"per channel, 1,024 against 64", channels<1024>, channels<64>, 2},
+    };
+    for (const Row &row : rows) {
+        benchmark::RegisterBenchmark(row.work.c_str(), row.ours)->Repetitions(10)->MinTime(0.1);
+        benchmark::RegisterBenchmark((row.work + " floor").c_str(), row.floor)->Repetitions(10)->MinTime(0.1);
+    }
+    Fastest results;
+    benchmark::RunSpecifiedBenchmarks(&results);
+
+    bool met = report("work", "ours", "floor", "ratio", "goal", true);
+    for (const Row &row : rows) {
+        const double ours = results.nanoseconds[row.work];
+        const double floor = results.nanoseconds[row.work + " floor"];
+        const double allocated = results.allocations[row.work];
+        met &= report(row.work, fmt::format("{:.1f} ns", ours), fmt::format("{:.1f} ns", floor),
+                      fmt::format("{:.2f}x", ours / floor),
+                      fmt::format("<= {}x", row.goal)
+                          + (row.mayAllocate ? "" : fmt::format(", no allocation ({} made)", allocated)),
+                      ours / floor <= row.goal && allocated == 0);
+    }
+    met &= reportHeap();
+
+    qalvex::brisel::ScriptBridge::deinitialize();
+    return met ? 0 : 1;
+}
+
+#include "main.moc"
