@@ -4,6 +4,13 @@
 #include <core/QelChannel.h>
 #include <core/QelChannelCollection.h>
 #include <core/SyncSource.h>
+#include <operations/DCExportControls.h>
+#include <operations/HQCaptureControls.h>
+#include <operations/PRPDCaptureControls.h>
+#include <operations/RecordingControls.h>
+#include <operations/ReplayControls.h>
+#include <operations/TrendControls.h>
+#include <operations/XMLExportControls.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
 
@@ -121,6 +128,14 @@ SyncSource *Self::activeSyncSource() const
 {
     return valid() && m_noSourceActive ? nullptr : makeSyncSource(m_activeSource);
 }
+
+RecordingControls *Self::recording() const { return make<RecordingControls>(valid(), m_root); }
+XMLExportControls *Self::xmlExport() const { return make<XMLExportControls>(valid(), m_root); }
+PRPDCaptureControls *Self::prpdCapture() const { return make<PRPDCaptureControls>(valid(), m_root); }
+TrendControls *Self::trend() const { return make<TrendControls>(valid(), m_root); }
+DCExportControls *Self::dcExport() const { return new DCExportControls(m_root, nullptr); }
+HQCaptureControls *Self::hqCapture() const { return make<HQCaptureControls>(valid(), m_root); }
+ReplayControls *Self::replay() const { return make<ReplayControls>(valid(), m_root); }
 
 SyncSource *Self::lineSync() const { return makeSyncSource(m_som ? m_som->lineSyncSource() : nullptr); }
 SyncSource *Self::internalTriggerSync() const { return makeSyncSource(m_som ? m_som->internalSyncSource() : nullptr); }

@@ -8,10 +8,17 @@
 #include <QPointer>
 #include <QVariant>
 
+class DCExportControls;
+class HQCaptureControls;
+class PRPDCaptureControls;
 class QelAcquisitionUnitCollection;
 class QelChannel;
 class QelChannelCollection;
+class RecordingControls;
+class ReplayControls;
 class SyncSource;
+class TrendControls;
+class XMLExportControls;
 
 /// The running measurement. Each read of an object gives a new one, which the caller owns.
 class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
@@ -31,8 +38,15 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     /// Null stands for no source at all. A source that is not valid, or not on offer, is ignored.
     Q_PROPERTY(
         SyncSource *activeSyncSource READ activeSyncSource WRITE setActiveSyncSource NOTIFY activeSyncSourceChanged)
+    Q_PROPERTY(RecordingControls *recording READ recording CONSTANT)
+    Q_PROPERTY(XMLExportControls *xmlExport READ xmlExport CONSTANT)
+    Q_PROPERTY(PRPDCaptureControls *prpdCapture READ prpdCapture CONSTANT)
+    Q_PROPERTY(TrendControls *trend READ trend CONSTANT)
+    Q_PROPERTY(DCExportControls *dcExport READ dcExport CONSTANT)
+    Q_PROPERTY(HQCaptureControls *hqCapture READ hqCapture CONSTANT)
     Q_PROPERTY(SyncSource *lineSync READ lineSync CONSTANT)
     Q_PROPERTY(SyncSource *internalTriggerSync READ internalTriggerSync CONSTANT)
+    Q_PROPERTY(ReplayControls *replay READ replay CONSTANT)
     /// This channel object follows the host's selection.
     Q_PROPERTY(QelChannel *activeChannel READ activeChannel CONSTANT)
     Q_PROPERTY(QelChannelCollection *channelCollection READ channelCollection CONSTANT)
@@ -49,8 +63,15 @@ public:
     bool valid() const;
     QVariantList availableSyncSources() const;
     SyncSource *activeSyncSource() const;
+    RecordingControls *recording() const;
+    XMLExportControls *xmlExport() const;
+    PRPDCaptureControls *prpdCapture() const;
+    TrendControls *trend() const;
+    DCExportControls *dcExport() const;
+    HQCaptureControls *hqCapture() const;
     SyncSource *lineSync() const;
     SyncSource *internalTriggerSync() const;
+    ReplayControls *replay() const;
     QelChannel *activeChannel() const;
     QelChannelCollection *channelCollection() const;
     QelAcquisitionUnitCollection *acquisitionUnitCollection() const;

@@ -15,6 +15,13 @@
 #include <diagram/ChPRPDDiagramOptions.h>
 #include <diagram/GateCollection.h>
 #include <entry/IAutomationPlugin.h>
+#include <operations/DCExportControls.h>
+#include <operations/HQCaptureControls.h>
+#include <operations/PRPDCaptureControls.h>
+#include <operations/RecordingControls.h>
+#include <operations/ReplayControls.h>
+#include <operations/TrendControls.h>
+#include <operations/XMLExportControls.h>
 
 #include <QMetaProperty>
 
@@ -38,6 +45,13 @@ void registerPointerTypes()
     qMetaTypeId<ChPDOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
+    qMetaTypeId<DCExportControls *>();
+    qMetaTypeId<RecordingControls *>();
+    qMetaTypeId<ReplayControls *>();
+    qMetaTypeId<XMLExportControls *>();
+    qMetaTypeId<PRPDCaptureControls *>();
+    qMetaTypeId<TrendControls *>();
+    qMetaTypeId<HQCaptureControls *>();
     qMetaTypeId<SyncSource *>();
 }
 

@@ -13,6 +13,10 @@ template <class T>
 class ConstData
 {
 public:
+    /// The node behind `view`, in View.h.
+    template <class... Members>
+    class ViewDataNode;
+
     explicit ConstData(std::shared_ptr<detail::DataNode<T>> node)
         : m_node(std::move(node))
     {}

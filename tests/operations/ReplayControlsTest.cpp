@@ -1,0 +1,94 @@
+#include <operations/ReplayControls.h>
+#include <support/HostTest.h>
+
+using Controller = model::recording::ReplayController;
+
+class Replay : public HostTest
+{
+protected:
+    void load()
+    {
+        replay->loadFile("run");
+        ASSERT_TRUE(heard.waitFor("stateChanged(1)"));
+        EXPECT_EQ(heard.takeLine(), "description(Replay of run) state(1)");
+        calls.take();
+    }
+
+    Controller *host = rig.root->replayController();
+    ReplayControls *replay = own(session()->replay());
+    Recorder heard{replay};
+};
+
+TEST_F(Replay, ALoadedFileTakesSettingsAndCommands)
+{
+    load();
+    replay->play();
+    replay->pause();
+    replay->stop();
+    EXPECT_EQ(heard.takeLine(), "state(3) state(2) state(1)");
+    checkSettings(replay, host,
+                  {{"replayFrom", 1.5, "setStartReplayAt(1.5 s)"},
+                   {"replayThrough", 20, "setEndReplayAt(20 s)"},
+                   {"speed", -2, "setReplaySpeedIndex(-2)"},
+                   {"speed", 9, "setReplaySpeedIndex(9)"}});
+    EXPECT_EQ(own(session()->replay())->description(), "Replay of run");
+
+    replay->unloadFile();
+    EXPECT_EQ(calls.take(host), Texts{"reset()"});
+    EXPECT_EQ(replay->state(), ReplayControls::ReplayState_NotLoaded);
+}
+
+TEST_F(Replay, WithoutAFileItReadsNeutralAndIgnoresCommands)
+{
+    host->replaySpeedIndexBecomes(2);
+    host->replayStateBecomes(Controller::Loading);
+    auto *late = own(session()->replay());
+    EXPECT_EQ(replay->state(), ReplayControls::ReplayState_NotLoaded);
+    EXPECT_EQ(late->state(), ReplayControls::ReplayState_Unknown);
+
+    for (auto *controls : {replay, late}) {
+        EXPECT_EQ(text(QVariantList{controls->replayFrom(), controls->replayThrough(), controls->speed()}),
+                  "[nan, nan, 0]");
+        for (const char *name : {"replayFrom", "replayThrough", "speed"})
+            EXPECT_TRUE(controls->setProperty(name, 1));
+        for (const char *name : {"play", "pause", "stop", "unloadFile"})
+            EXPECT_TRUE(QMetaObject::invokeMethod(controls, name));
+    }
+    EXPECT_EQ(calls.take(), Texts());
+}
+
+TEST_F(Replay, PassingStatesAndRepeatsAreNotAnnounced)
+{
+    load();
+    for (const auto state : {Controller::Paused, Controller::Loading, Controller::Paused, Controller::Replaying})
+        host->replayStateBecomes(state);
+    emit host->datasetDescriptionChanged();
+    EXPECT_EQ(heard.takeLine(), "state(2) state(3)");
+}
+
+TEST_F(Replay, OnlyAFileUrlIsTurnedIntoAPath)
+{
+    const std::pair<QString, QString> rows[] = {{"file:///data/first%20run", "/data/first run"},
+                                                {"data/50%20#1", "data/50%20#1"},
+                                                {"C:\\data\\run", "C:\\data\\run"},
+                                                {"ftp://lab/run", "ftp://lab/run"}};
+    for (const auto &[file, path] : rows) {
+        replay->loadFile(file);
+        EXPECT_EQ(calls.take(host), (Texts{"maybeUnload()", "setFilename(" + path + ')', "requestLoad()"}));
+    }
+}
+
+TEST_F(Replay, ALoadEndsWhenTheControllerGoesHalfway)
+{
+    QObject::connect(host, &Controller::filenameChanged, [this] { delete host; });
+    replay->loadFile("run");
+    EXPECT_EQ(calls.take(), (Texts{"maybeUnload()", "setFilename(run)"}));
+    EXPECT_EQ(heard.takeLine(), "state(-1) replayFrom(nan) replayThrough(nan) speed(0) valid(false)");
+}
+
+TEST_F(Replay, ALossAlsoWithdrawsTheDescription)
+{
+    load();
+    delete host;
+    EXPECT_EQ(heard.takeLine(), "state(-1) replayFrom(nan) replayThrough(nan) speed(0) description() valid(false)");
+}
