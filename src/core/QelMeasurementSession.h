@@ -8,6 +8,9 @@
 #include <QPointer>
 #include <QVariant>
 
+class AssessmentOptions;
+class PDLocalizationControls;
+class PDUnderImpulseControls;
 class QelAcquisitionUnitCollection;
 class QelChannel;
 class QelChannelCollection;
@@ -31,8 +34,10 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     /// Null stands for no source at all. A source that is not valid, or not on offer, is ignored.
     Q_PROPERTY(
         SyncSource *activeSyncSource READ activeSyncSource WRITE setActiveSyncSource NOTIFY activeSyncSourceChanged)
+    Q_PROPERTY(AssessmentOptions *assessment READ assessment CONSTANT)
     Q_PROPERTY(SyncSource *lineSync READ lineSync CONSTANT)
     Q_PROPERTY(SyncSource *internalTriggerSync READ internalTriggerSync CONSTANT)
+    Q_PROPERTY(PDLocalizationControls *pdLocalization READ pdLocalization CONSTANT)
     /// This channel object follows the host's selection.
     Q_PROPERTY(QelChannel *activeChannel READ activeChannel CONSTANT)
     Q_PROPERTY(QelChannelCollection *channelCollection READ channelCollection CONSTANT)
@@ -49,8 +54,10 @@ public:
     bool valid() const;
     QVariantList availableSyncSources() const;
     SyncSource *activeSyncSource() const;
+    AssessmentOptions *assessment() const;
     SyncSource *lineSync() const;
     SyncSource *internalTriggerSync() const;
+    PDLocalizationControls *pdLocalization() const;
     QelChannel *activeChannel() const;
     QelChannelCollection *channelCollection() const;
     QelAcquisitionUnitCollection *acquisitionUnitCollection() const;
@@ -58,6 +65,7 @@ public:
 
 public slots:
     void setActiveSyncSource(SyncSource *source);
+    PDUnderImpulseControls *pdUnderImpulse();
 
 signals:
     void validChanged(bool valid);

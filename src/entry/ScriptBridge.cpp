@@ -1,5 +1,9 @@
 #include "ScriptBridge.h"
 
+#include <assessment/AssessmentOptions.h>
+#include <assessment/ChAssessmentResults.h>
+#include <assessment/InceptionExtinctionTest.h>
+#include <assessment/PassFailTest.h>
 #include <binding/AutomationRectangle.h>
 #include <channel/ChPDOptions.h>
 #include <channel/ChScopeSnapshot.h>
@@ -15,6 +19,9 @@
 #include <diagram/ChPRPDDiagramOptions.h>
 #include <diagram/GateCollection.h>
 #include <entry/IAutomationPlugin.h>
+#include <operations/PDLocalizationControls.h>
+#include <operations/PDUnderImpulseControls.h>
+#include <operations/PDUnderImpulseResult.h>
 
 #include <QMetaProperty>
 
@@ -38,7 +45,14 @@ void registerPointerTypes()
     qMetaTypeId<ChPDOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
+    qMetaTypeId<ChAssessmentResults *>();
+    qMetaTypeId<PDUnderImpulseControls *>();
+    qMetaTypeId<PDLocalizationControls *>();
+    qMetaTypeId<AssessmentOptions *>();
+    qMetaTypeId<PassFailTest *>();
+    qMetaTypeId<InceptionExtinctionTest *>();
     qMetaTypeId<SyncSource *>();
+    qMetaTypeId<PDUnderImpulseResult *>();
 }
 
 bool isBuiltIn(const QMetaObject *meta)
