@@ -53,6 +53,7 @@ class RivChannelValuesTableau;
 class RootModel;
 class ScreenshotHandle;
 class StandardModel;
+class StandardsDisplayConfiguration;
 class VIRDAController;
 class VIRDAControllerBase;
 

@@ -19,7 +19,8 @@ inline bool nearlyEqual(double a, double b) { return std::abs(a - b) * 1e12 <= s
 /// Exactly equal, with NaN equal to NaN.
 inline bool identical(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
-inline bool alike(double a, double b) { return identical(a, b) || nearlyEqual(a, b); }
+/// `nearlyEqual`, except that NaN and each infinity are like themselves and nothing else.
+inline bool alike(double a, double b) { return std::isfinite(a) ? nearlyEqual(a, b) : identical(a, b); }
 
 /// Takes the new value if it differs from the last, and answers whether it did. Doubles differ unless `nearlyEqual`.
 template <class T>

@@ -1,5 +1,6 @@
 #include "QelChannel.h"
 
+#include <assessment/ChAssessmentResults.h>
 #include <binding/Topology.h>
 #include <channel/ChPDOptions.h>
 #include <core/SyncSource.h>
@@ -86,6 +87,7 @@ QString Self::serialNumber() const
 
 ChPDOptions *Self::pd() const { return make<ChPDOptions>(isValid(), m_root, m_node); }
 ChPRPDDiagramOptions *Self::prpdDiagram() const { return make<ChPRPDDiagramOptions>(isValid(), m_root, m_node); }
+ChAssessmentResults *Self::assessmentResults() const { return make<ChAssessmentResults>(isValid(), m_root, m_node); }
 SyncSource *Self::configuredSyncSource() const { return make<SyncSource>(isValid(), m_syncSource, m_som, m_root); }
 
 void Self::setName(const QString &name)

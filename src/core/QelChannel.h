@@ -8,6 +8,7 @@
 #include <QPointer>
 #include <QVariant>
 
+class ChAssessmentResults;
 class ChPDOptions;
 class ChPRPDDiagramOptions;
 class SyncSource;
@@ -31,6 +32,7 @@ class SCRIPTBRIDGE_EXPORT QelChannel : public QObject
     Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY validChanged)
     Q_PROPERTY(ChPDOptions *pd READ pd NOTIFY validChanged)
     Q_PROPERTY(ChPRPDDiagramOptions *prpdDiagram READ prpdDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChAssessmentResults *assessmentResults READ assessmentResults NOTIFY validChanged)
     Q_PROPERTY(SyncSource *configuredSyncSource READ configuredSyncSource NOTIFY configuredSyncSourceChanged)
 
 public:
@@ -53,6 +55,7 @@ public:
     QString serialNumber() const;
     ChPDOptions *pd() const;
     ChPRPDDiagramOptions *prpdDiagram() const;
+    ChAssessmentResults *assessmentResults() const;
     SyncSource *configuredSyncSource() const;
 
 public slots:

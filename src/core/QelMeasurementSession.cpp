@@ -1,11 +1,14 @@
 #include "QelMeasurementSession.h"
 
+#include <assessment/AssessmentOptions.h>
 #include <core/QelAcquisitionUnitCollection.h>
 #include <core/QelChannel.h>
 #include <core/QelChannelCollection.h>
 #include <core/SyncSource.h>
 #include <operations/DCExportControls.h>
 #include <operations/HQCaptureControls.h>
+#include <operations/PDLocalizationControls.h>
+#include <operations/PDUnderImpulseControls.h>
 #include <operations/PRPDCaptureControls.h>
 #include <operations/RecordingControls.h>
 #include <operations/ReplayControls.h>
@@ -158,6 +161,9 @@ QelChannel *Self::activeChannel() const
 }
 
 QelChannelCollection *Self::channelCollection() const { return make<QelChannelCollection>(valid(), m_som, m_root); }
+AssessmentOptions *Self::assessment() const { return make<AssessmentOptions>(valid(), m_som, m_root); }
+PDLocalizationControls *Self::pdLocalization() const { return make<PDLocalizationControls>(valid(), m_som, m_root); }
+PDUnderImpulseControls *Self::pdUnderImpulse() { return new PDUnderImpulseControls(m_som, m_root, nullptr); }
 
 QelAcquisitionUnitCollection *Self::acquisitionUnitCollection() const
 {

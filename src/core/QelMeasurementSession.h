@@ -8,8 +8,11 @@
 #include <QPointer>
 #include <QVariant>
 
+class AssessmentOptions;
 class DCExportControls;
 class HQCaptureControls;
+class PDLocalizationControls;
+class PDUnderImpulseControls;
 class PRPDCaptureControls;
 class QelAcquisitionUnitCollection;
 class QelChannel;
@@ -44,9 +47,11 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     Q_PROPERTY(TrendControls *trend READ trend CONSTANT)
     Q_PROPERTY(DCExportControls *dcExport READ dcExport CONSTANT)
     Q_PROPERTY(HQCaptureControls *hqCapture READ hqCapture CONSTANT)
+    Q_PROPERTY(AssessmentOptions *assessment READ assessment CONSTANT)
     Q_PROPERTY(SyncSource *lineSync READ lineSync CONSTANT)
     Q_PROPERTY(SyncSource *internalTriggerSync READ internalTriggerSync CONSTANT)
     Q_PROPERTY(ReplayControls *replay READ replay CONSTANT)
+    Q_PROPERTY(PDLocalizationControls *pdLocalization READ pdLocalization CONSTANT)
     /// This channel object follows the host's selection.
     Q_PROPERTY(QelChannel *activeChannel READ activeChannel CONSTANT)
     Q_PROPERTY(QelChannelCollection *channelCollection READ channelCollection CONSTANT)
@@ -69,9 +74,11 @@ public:
     TrendControls *trend() const;
     DCExportControls *dcExport() const;
     HQCaptureControls *hqCapture() const;
+    AssessmentOptions *assessment() const;
     SyncSource *lineSync() const;
     SyncSource *internalTriggerSync() const;
     ReplayControls *replay() const;
+    PDLocalizationControls *pdLocalization() const;
     QelChannel *activeChannel() const;
     QelChannelCollection *channelCollection() const;
     QelAcquisitionUnitCollection *acquisitionUnitCollection() const;
@@ -79,6 +86,7 @@ public:
 
 public slots:
     void setActiveSyncSource(SyncSource *source);
+    PDUnderImpulseControls *pdUnderImpulse();
 
 signals:
     void validChanged(bool valid);

@@ -1,5 +1,9 @@
 #include "ScriptBridge.h"
 
+#include <assessment/AssessmentOptions.h>
+#include <assessment/ChAssessmentResults.h>
+#include <assessment/InceptionExtinctionTest.h>
+#include <assessment/PassFailTest.h>
 #include <binding/AutomationRectangle.h>
 #include <channel/ChPDOptions.h>
 #include <channel/ChScopeSnapshot.h>
@@ -17,6 +21,9 @@
 #include <entry/IAutomationPlugin.h>
 #include <operations/DCExportControls.h>
 #include <operations/HQCaptureControls.h>
+#include <operations/PDLocalizationControls.h>
+#include <operations/PDUnderImpulseControls.h>
+#include <operations/PDUnderImpulseResult.h>
 #include <operations/PRPDCaptureControls.h>
 #include <operations/RecordingControls.h>
 #include <operations/ReplayControls.h>
@@ -45,14 +52,21 @@ void registerPointerTypes()
     qMetaTypeId<ChPDOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
+    qMetaTypeId<ChAssessmentResults *>();
+    qMetaTypeId<PDUnderImpulseControls *>();
     qMetaTypeId<DCExportControls *>();
     qMetaTypeId<RecordingControls *>();
     qMetaTypeId<ReplayControls *>();
+    qMetaTypeId<PDLocalizationControls *>();
     qMetaTypeId<XMLExportControls *>();
     qMetaTypeId<PRPDCaptureControls *>();
     qMetaTypeId<TrendControls *>();
     qMetaTypeId<HQCaptureControls *>();
+    qMetaTypeId<AssessmentOptions *>();
+    qMetaTypeId<PassFailTest *>();
+    qMetaTypeId<InceptionExtinctionTest *>();
     qMetaTypeId<SyncSource *>();
+    qMetaTypeId<PDUnderImpulseResult *>();
 }
 
 bool isBuiltIn(const QMetaObject *meta)
