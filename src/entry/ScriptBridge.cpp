@@ -1,7 +1,15 @@
 #include "ScriptBridge.h"
 
 #include <binding/AutomationRectangle.h>
+#include <channel/ChACOptions.h>
+#include <channel/ChAdvancedOptions.h>
+#include <channel/ChDCOptions.h>
+#include <channel/ChLOMBEOptions.h>
+#include <channel/ChMeasurementSetup.h>
+#include <channel/ChPDLocalizationOptions.h>
 #include <channel/ChPDOptions.h>
+#include <channel/ChRIVOptions.h>
+#include <channel/ChScopeOptions.h>
 #include <channel/ChScopeSnapshot.h>
 #include <core/AutomationGui.h>
 #include <core/AutomationProfile.h>
@@ -36,9 +44,17 @@ void registerPointerTypes()
     qMetaTypeId<QelAcquisitionUnit *>();
     qMetaTypeId<QelChannel *>();
     qMetaTypeId<ChPDOptions *>();
+    qMetaTypeId<ChACOptions *>();
+    qMetaTypeId<ChRIVOptions *>();
+    qMetaTypeId<ChAdvancedOptions *>();
+    qMetaTypeId<ChLOMBEOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
+    qMetaTypeId<ChScopeOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
+    qMetaTypeId<ChPDLocalizationOptions *>();
+    qMetaTypeId<ChDCOptions *>();
     qMetaTypeId<SyncSource *>();
+    qMetaTypeId<ChMeasurementSetup *>();
 }
 
 bool isBuiltIn(const QMetaObject *meta)
