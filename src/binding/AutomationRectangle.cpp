@@ -129,8 +129,10 @@ void Self::onGateUpdated(int index, double xFrom, double xTo, double yFrom, doub
         return;
     const std::array values{xFrom, xTo, yFrom, yTo};
     const QPointer alive(this);
+    // A client that edits on hearing of one edge brings on a newer update, which the rest of this one must not undo.
+    const unsigned update = ++m_updates;
     for (const Edge edge : allEdges) {
-        if (alive)
+        if (alive && update == m_updates)
             setEdge(edge, values[at(edge)], Origin::Host);
     }
 }

@@ -93,6 +93,7 @@ private:
 
     std::array<double, 4> m_edges;
     int m_index;
+    unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;
     qalvex::data::Store<bool> m_deleted{false};

@@ -1,7 +1,5 @@
 #include "Calibration.h"
 
-#include <qelcore/ChannelModels.h>
-
 #include <algorithm>
 #include <cmath>
 

@@ -109,12 +109,7 @@ void Self::followFilter()
     connect(m_filter, &Filter::availablePdFilterPresetsChanged, this, &Self::availableFilterPresetsChanged);
     connect(m_filter, &Filter::mVPdEnabledChanged, this, &Self::mVPDEnabledChanged);
     connect(m_filter, &Filter::isPeakVoltageModeEnabledChanged, this, &Self::bypassingPDFiltersChanged);
-
-    if (const auto calibration = m_filter->pdCalibrationController()) {
-        connect(calibration, &CalibrationController::lastCalibratedOnChanged, this,
-                &Self::onLastCalibrationDateChanged);
-        connect(calibration, &CalibrationController::calibratedChanged, this, &Self::onLastCalibrationDateChanged);
-    }
+    binding::followCalibrationDate(m_filter->pdCalibrationController(), this, &Self::onLastCalibrationDateChanged);
 }
 
 void Self::followDeadTimesAndFilterCurrent()
@@ -377,11 +372,7 @@ void Self::setPDNormalizationFactor(double value)
 
 void Self::onCICRmsInAmpereChanged(double value) { m_cicThrottler(value); }
 
-void Self::onLastCalibrationDateChanged()
-{
-    if (const QDateTime date = lastCalibrationDate(); binding::remember(m_lastCalibrationDate, date))
-        emit lastCalibrationDateChanged(date);
-}
+void Self::onLastCalibrationDateChanged() { binding::announceCalibrationDate(this, m_lastCalibrationDate); }
 
 void Self::announceLiveValues()
 {

@@ -2,7 +2,15 @@
 
 #include <assessment/ChAssessmentResults.h>
 #include <binding/Topology.h>
+#include <channel/ChACOptions.h>
+#include <channel/ChAdvancedOptions.h>
+#include <channel/ChDCOptions.h>
+#include <channel/ChLOMBEOptions.h>
+#include <channel/ChMeasurementSetup.h>
+#include <channel/ChPDLocalizationOptions.h>
 #include <channel/ChPDOptions.h>
+#include <channel/ChRIVOptions.h>
+#include <channel/ChScopeOptions.h>
 #include <core/SyncSource.h>
 #include <diagram/ChPRPDDiagramOptions.h>
 #include <qelcore/RootModel.h>
@@ -86,9 +94,22 @@ QString Self::serialNumber() const
 }
 
 ChPDOptions *Self::pd() const { return make<ChPDOptions>(isValid(), m_root, m_node); }
+ChACOptions *Self::ac() const { return make<ChACOptions>(isValid(), m_som, m_root, m_node); }
+ChRIVOptions *Self::riv() const { return make<ChRIVOptions>(isValid(), m_root, m_node); }
+ChDCOptions *Self::dc() const { return make<ChDCOptions>(isValid(), m_root, m_node); }
+ChAdvancedOptions *Self::advanced() const { return make<ChAdvancedOptions>(isValid(), m_root, m_node); }
+ChLOMBEOptions *Self::lombe() const { return make<ChLOMBEOptions>(isValid(), m_root, m_node); }
 ChPRPDDiagramOptions *Self::prpdDiagram() const { return make<ChPRPDDiagramOptions>(isValid(), m_root, m_node); }
 ChAssessmentResults *Self::assessmentResults() const { return make<ChAssessmentResults>(isValid(), m_root, m_node); }
+ChScopeOptions *Self::scope() const { return make<ChScopeOptions>(isValid(), m_root, m_node); }
+ChPDLocalizationOptions *Self::pdLocalization() const
+{
+    return make<ChPDLocalizationOptions>(isValid(), m_root, m_node);
+}
+ChTestGeneratorOptions *Self::testGenerator() const { return make<ChTestGeneratorOptions>(isValid(), m_root, m_node); }
 SyncSource *Self::configuredSyncSource() const { return make<SyncSource>(isValid(), m_syncSource, m_som, m_root); }
+ChAuxOptions *Self::aux() const { return make<ChAuxOptions>(isValid(), m_som, m_root, m_node); }
+ChMeasurementSetup *Self::measurementSetup() const { return make<ChMeasurementSetup>(isValid(), m_root, m_node); }
 
 void Self::setName(const QString &name)
 {

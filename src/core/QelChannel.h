@@ -3,14 +3,25 @@
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
 #include <binding/Wiring.h>
+// moc registers these two pointer types only if it sees the classes.
+#include <channel/ChAuxOptions.h>
+#include <channel/ChTestGeneratorOptions.h>
 
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
+class ChACOptions;
+class ChAdvancedOptions;
 class ChAssessmentResults;
+class ChDCOptions;
+class ChLOMBEOptions;
+class ChMeasurementSetup;
+class ChPDLocalizationOptions;
 class ChPDOptions;
 class ChPRPDDiagramOptions;
+class ChRIVOptions;
+class ChScopeOptions;
 class SyncSource;
 
 /// One measurement channel. Each read of an object gives a new one, which the caller owns. It stays with the channel
@@ -31,9 +42,19 @@ class SCRIPTBRIDGE_EXPORT QelChannel : public QObject
     /// Of the instrument; "N/A" when not known.
     Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY validChanged)
     Q_PROPERTY(ChPDOptions *pd READ pd NOTIFY validChanged)
+    Q_PROPERTY(ChACOptions *ac READ ac NOTIFY validChanged)
+    Q_PROPERTY(ChRIVOptions *riv READ riv NOTIFY validChanged)
+    Q_PROPERTY(ChDCOptions *dc READ dc NOTIFY validChanged)
+    Q_PROPERTY(ChAdvancedOptions *advanced READ advanced NOTIFY validChanged)
+    Q_PROPERTY(ChLOMBEOptions *lombe READ lombe NOTIFY validChanged)
     Q_PROPERTY(ChPRPDDiagramOptions *prpdDiagram READ prpdDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChScopeOptions *scope READ scope NOTIFY validChanged)
     Q_PROPERTY(ChAssessmentResults *assessmentResults READ assessmentResults NOTIFY validChanged)
+    Q_PROPERTY(ChPDLocalizationOptions *pdLocalization READ pdLocalization NOTIFY validChanged)
+    Q_PROPERTY(ChTestGeneratorOptions *testGenerator READ testGenerator NOTIFY validChanged)
     Q_PROPERTY(SyncSource *configuredSyncSource READ configuredSyncSource NOTIFY configuredSyncSourceChanged)
+    Q_PROPERTY(ChAuxOptions *aux READ aux NOTIFY validChanged)
+    Q_PROPERTY(ChMeasurementSetup *measurementSetup READ measurementSetup NOTIFY validChanged)
 
 public:
     explicit QelChannel(QObject *parent);
@@ -54,9 +75,19 @@ public:
     QVariantList topology() const;
     QString serialNumber() const;
     ChPDOptions *pd() const;
+    ChACOptions *ac() const;
+    ChRIVOptions *riv() const;
+    ChDCOptions *dc() const;
+    ChAdvancedOptions *advanced() const;
+    ChLOMBEOptions *lombe() const;
     ChPRPDDiagramOptions *prpdDiagram() const;
+    ChScopeOptions *scope() const;
     ChAssessmentResults *assessmentResults() const;
+    ChPDLocalizationOptions *pdLocalization() const;
+    ChTestGeneratorOptions *testGenerator() const;
     SyncSource *configuredSyncSource() const;
+    ChAuxOptions *aux() const;
+    ChMeasurementSetup *measurementSetup() const;
 
 public slots:
     void setName(const QString &name);

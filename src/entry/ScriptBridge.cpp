@@ -5,7 +5,15 @@
 #include <assessment/InceptionExtinctionTest.h>
 #include <assessment/PassFailTest.h>
 #include <binding/AutomationRectangle.h>
+#include <channel/ChACOptions.h>
+#include <channel/ChAdvancedOptions.h>
+#include <channel/ChDCOptions.h>
+#include <channel/ChLOMBEOptions.h>
+#include <channel/ChMeasurementSetup.h>
+#include <channel/ChPDLocalizationOptions.h>
 #include <channel/ChPDOptions.h>
+#include <channel/ChRIVOptions.h>
+#include <channel/ChScopeOptions.h>
 #include <channel/ChScopeSnapshot.h>
 #include <core/AutomationGui.h>
 #include <core/AutomationProfile.h>
@@ -50,9 +58,16 @@ void registerPointerTypes()
     qMetaTypeId<QelAcquisitionUnit *>();
     qMetaTypeId<QelChannel *>();
     qMetaTypeId<ChPDOptions *>();
+    qMetaTypeId<ChACOptions *>();
+    qMetaTypeId<ChRIVOptions *>();
+    qMetaTypeId<ChAdvancedOptions *>();
+    qMetaTypeId<ChLOMBEOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
+    qMetaTypeId<ChScopeOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
     qMetaTypeId<ChAssessmentResults *>();
+    qMetaTypeId<ChPDLocalizationOptions *>();
+    qMetaTypeId<ChDCOptions *>();
     qMetaTypeId<PDUnderImpulseControls *>();
     qMetaTypeId<DCExportControls *>();
     qMetaTypeId<RecordingControls *>();
@@ -67,6 +82,7 @@ void registerPointerTypes()
     qMetaTypeId<InceptionExtinctionTest *>();
     qMetaTypeId<SyncSource *>();
     qMetaTypeId<PDUnderImpulseResult *>();
+    qMetaTypeId<ChMeasurementSetup *>();
 }
 
 bool isBuiltIn(const QMetaObject *meta)

@@ -1,0 +1,339 @@
+#include "ChDCOptions.h"
+
+#include <qelcore/RootModel.h>
+
+using namespace qalvex::brisel::model;
+using binding::noValue;
+using binding::remember;
+using binding::reread;
+using qalvex::som::ChannelGroupNode;
+using qalvex::utilities::Timespan;
+using Config = diagram::DCDiagramChannelConfig;
+using Exporter = CsvController;
+using Self = ChDCOptions;
+
+namespace {
+
+Self::CsvErrorCode errorOf(const Exporter *exporter)
+{
+    const int code = exporter ? static_cast<int>(exporter->errorCode()) : -1;
+    return static_cast<Self::CsvErrorCode>(binding::inRange(code, 0, 1) ? code : -1);
+}
+
+} // namespace
+
+ChDCOptions::ChDCOptions(RootModel *root, ChannelGroupNode *node, QObject *parent)
+    : QObject(parent)
+{
+    if (root && node) {
+        if (const auto diagram = root->dcDiagramConfig())
+            m_config = diagram->channelConfig(node);
+        if (const auto pdNode = node->pdEventChannelNode())
+            m_measurement = root->standardModel().dcMeasurement(pdNode);
+        m_exports = root->dcExportController();
+    }
+
+    followConfig();
+    followExports(node);
+    followMeasurement();
+    connect(this, &Self::validChanged, this, &Self::announceAll);
+}
+
+void Self::followConfig()
+{
+    if (!m_config)
+        return;
+    connect(m_config, &Config::dcThresholdChargeChanged, this, &Self::pdThresholdChargeChanged);
+    connect(m_config, &Config::dcThresholdVoltageChanged, this, &Self::pdThresholdVoltageChanged);
+
+    connect(m_config, &Config::counter1EnabledChanged, this, &Self::counter1EnabledChanged);
+    connect(m_config, &Config::counter1ChargeThresholdChanged, this, &Self::counter1ThresholdChargeChanged);
+    connect(m_config, &Config::counter1VoltageThresholdChanged, this, &Self::counter1ThresholdVoltageChanged);
+    connect(m_config, &Config::counter1LimitChanged, this, &Self::counter1LimitChanged);
+    reread(m_config, &Config::counter1DurationChanged, this, &Self::counter1Duration, &Self::counter1DurationChanged);
+
+    connect(m_config, &Config::counter2EnabledChanged, this, &Self::counter2EnabledChanged);
+    connect(m_config, &Config::counter2ChargeThresholdChanged, this, &Self::counter2ThresholdChargeChanged);
+    connect(m_config, &Config::counter2VoltageThresholdChanged, this, &Self::counter2ThresholdVoltageChanged);
+    connect(m_config, &Config::counter2LimitChanged, this, &Self::counter2LimitChanged);
+    reread(m_config, &Config::counter2DurationChanged, this, &Self::counter2Duration, &Self::counter2DurationChanged);
+}
+
+void Self::followMeasurement()
+{
+    if (!m_measurement)
+        return;
+    m_counter1 = m_measurement->counter1();
+    m_counter2 = m_measurement->counter2();
+
+    reread(m_measurement, &DCMeasurement::enabledChanged, this, &Self::capturing, &Self::capturingChanged);
+    connect(m_measurement, &DCMeasurement::countersUpdated, this, [this] {
+        updateCounter1(m_measurement->counter1());
+        // The measurement may not have survived what a client did on hearing of the first.
+        if (m_measurement)
+            updateCounter2(m_measurement->counter2());
+    });
+    connect(m_measurement, &DCMeasurement::statsChanged, this, [this] {
+        if (valid())
+            announceStatistics();
+    });
+}
+
+void Self::followExports(ChannelGroupNode *node)
+{
+    if (!m_exports)
+        return;
+    connect(m_exports, &DCExportController::pdExporterChanged, this,
+            [this, node = QPointer(node)](const QPointer<ChannelGroupNode> &owner, const QPointer<Exporter> &exporter) {
+                if (node && owner == node && exporter != m_pdExporter)
+                    replacePdExporter(exporter);
+            });
+    connect(m_exports, &DCExportController::dcExporterChanged, this,
+            [this](const QPointer<Exporter> &owner, const QPointer<Exporter> &exporter) {
+                if (m_pdExporter && owner == m_pdExporter) {
+                    followDcExporter(exporter);
+                    refreshDcFileName();
+                }
+            });
+    bindPdExporter(m_exports->pdExporterForCgNode(node));
+    // One that was announced before this object existed can still fail.
+    followDcExporter(dcExporter());
+}
+
+void Self::bindPdExporter(Exporter *exporter)
+{
+    m_pdExporterConnections.drop();
+    m_dcExporterConnections.drop();
+    m_pdExporter = exporter;
+    if (!exporter)
+        return;
+
+    const auto announceExporting = [this](bool exporting) {
+        emit exportingToCsvChanged(exportingToCsv());
+        // An export may start ahead of its DC exporter, which then brings the name.
+        if (!exporting || dcExporter())
+            refreshDcFileName();
+    };
+    m_pdExporterConnections << connect(exporter, &Exporter::exportingChanged, this, announceExporting)
+                            << reread(exporter, &Exporter::filenameChanged, this, &Self::pdCsvFileName,
+                                      &Self::pdCsvFileNameChanged)
+                            << reread(exporter, &Exporter::errorCodeChanged, this, &Self::pdCsvError,
+                                      &Self::pdCsvErrorChanged);
+}
+
+void Self::replacePdExporter(Exporter *exporter)
+{
+    const bool wasExporting = exportingToCsv();
+    const QString oldFileName = pdCsvFileName();
+    bindPdExporter(exporter);
+    if (exportingToCsv() != wasExporting)
+        emit exportingToCsvChanged(exportingToCsv());
+    if (pdCsvFileName() != oldFileName)
+        emit pdCsvFileNameChanged(pdCsvFileName());
+    refreshDcFileName();
+}
+
+void Self::followDcExporter(const Exporter *exporter)
+{
+    m_dcExporterConnections.drop();
+    if (!exporter)
+        return;
+    m_dcExporterConnections << reread(exporter, &Exporter::errorCodeChanged, this, &Self::dcCsvError,
+                                      &Self::dcCsvErrorChanged)
+                            << connect(exporter, &Exporter::filenameChanged, this, &Self::refreshDcFileName);
+}
+
+bool Self::valid() const { return m_config && m_measurement && m_exports && m_pdExporter; }
+bool Self::capturing() const { return valid() && m_measurement->enabled(); }
+double Self::pdThresholdCharge() const { return valid() ? m_config->dcThresholdCharge() : noValue; }
+double Self::pdThresholdVoltage() const { return valid() ? m_config->dcThresholdVoltage() : noValue; }
+
+bool Self::counter1Enabled() const { return valid() && m_config->counter1Enabled(); }
+double Self::counter1ThresholdCharge() const { return valid() ? m_config->counter1ChargeThreshold() : noValue; }
+double Self::counter1ThresholdVoltage() const { return valid() ? m_config->counter1VoltageThreshold() : noValue; }
+double Self::counter1Duration() const { return valid() ? m_config->counter1Duration().asSeconds() : noValue; }
+qulonglong Self::counter1Limit() const { return valid() ? m_config->counter1Limit() : 0; }
+qulonglong Self::counter1Value() const { return m_counter1; }
+
+bool Self::counter2Enabled() const { return valid() && m_config->counter2Enabled(); }
+double Self::counter2ThresholdCharge() const { return valid() ? m_config->counter2ChargeThreshold() : noValue; }
+double Self::counter2ThresholdVoltage() const { return valid() ? m_config->counter2VoltageThreshold() : noValue; }
+double Self::counter2Duration() const { return valid() ? m_config->counter2Duration().asSeconds() : noValue; }
+qulonglong Self::counter2Limit() const { return valid() ? m_config->counter2Limit() : 0; }
+qulonglong Self::counter2Value() const { return m_counter2; }
+
+uint Self::totalNumberOfPDEvents() const
+{
+    return valid() ? static_cast<uint>(m_measurement->totalNumberOfPDEvents()) : 0;
+}
+
+double Self::runningCaptureTime() const
+{
+    return valid() ? m_measurement->totalMeasurementDuration().asSeconds() : noValue;
+}
+
+Exporter *Self::dcExporter() const
+{
+    return valid() ? m_exports->dcExporterForCgNode(m_measurement->cgNode()) : nullptr;
+}
+
+bool Self::exportingToCsv() const { return valid() && m_pdExporter->exporting(); }
+QString Self::pdCsvFileName() const { return valid() ? m_pdExporter->filename() : QString(); }
+QString Self::dcCsvFileName() const { return dcExporter() ? dcExporter()->filename() : QString(); }
+Self::CsvErrorCode Self::pdCsvError() const { return valid() ? errorOf(m_pdExporter) : CsvErrorCode_Unknown; }
+Self::CsvErrorCode Self::dcCsvError() const { return errorOf(dcExporter()); }
+
+void Self::setPDThresholdCharge(double pdThresholdCharge)
+{
+    if (valid())
+        m_config->setDCThresholdCharge(pdThresholdCharge);
+}
+
+void Self::setPDThresholdVoltage(double pdThresholdVoltage)
+{
+    if (valid())
+        m_config->setDCThresholdVoltage(pdThresholdVoltage);
+}
+
+void Self::setCounter1Enabled(bool counter1Enabled)
+{
+    if (valid())
+        m_config->setCounter1Enabled(counter1Enabled);
+}
+
+void Self::setCounter1ThresholdCharge(double counter1ThresholdCharge)
+{
+    if (valid())
+        m_config->setCounter1ChargeThreshold(counter1ThresholdCharge);
+}
+
+void Self::setCounter1ThresholdVoltage(double counter1ThresholdVoltage)
+{
+    if (valid())
+        m_config->setCounter1VoltageThreshold(counter1ThresholdVoltage);
+}
+
+void Self::setCounter1Limit(qulonglong counter1Limit)
+{
+    if (valid())
+        m_config->setCounter1Limit(counter1Limit);
+}
+
+void Self::setCounter1Duration(double duration)
+{
+    if (valid())
+        m_config->setCounter1Duration(Timespan::fromSeconds(duration));
+}
+
+void Self::setCounter2Enabled(bool counter2Enabled)
+{
+    if (valid())
+        m_config->setCounter2Enabled(counter2Enabled);
+}
+
+void Self::setCounter2ThresholdCharge(double counter2ThresholdCharge)
+{
+    if (valid())
+        m_config->setCounter2ChargeThreshold(counter2ThresholdCharge);
+}
+
+void Self::setCounter2ThresholdVoltage(double counter2ThresholdVoltage)
+{
+    if (valid())
+        m_config->setCounter2VoltageThreshold(counter2ThresholdVoltage);
+}
+
+void Self::setCounter2Limit(qulonglong counter2Limit)
+{
+    if (valid())
+        m_config->setCounter2Limit(counter2Limit);
+}
+
+void Self::setCounter2Duration(double duration)
+{
+    if (valid())
+        m_config->setCounter2Duration(Timespan::fromSeconds(duration));
+}
+
+void Self::startCapture()
+{
+    if (valid())
+        m_measurement->setEnabled(true);
+}
+
+void Self::stopCapture()
+{
+    if (valid())
+        m_measurement->setEnabled(false);
+}
+
+void Self::clear()
+{
+    if (valid())
+        m_measurement->clear();
+}
+
+void Self::startExporting()
+{
+    if (capturing())
+        m_pdExporter->setExporting(true);
+}
+
+void Self::stopExporting()
+{
+    if (valid())
+        m_pdExporter->setExporting(false);
+}
+
+void Self::refreshDcFileName()
+{
+    if (const QString name = dcCsvFileName(); remember(m_dcFileName, name))
+        emit dcCsvFileNameChanged(name);
+}
+
+void Self::updateCounter1(qulonglong value)
+{
+    if (remember(m_counter1, value))
+        emit counter1ValueChanged(value);
+}
+
+void Self::updateCounter2(qulonglong value)
+{
+    if (remember(m_counter2, value))
+        emit counter2ValueChanged(value);
+}
+
+void Self::announceStatistics()
+{
+    emit totalNumberOfPDEventsChanged(totalNumberOfPDEvents());
+    emit runningCaptureTimeChanged(runningCaptureTime());
+}
+
+void Self::announceAll()
+{
+    emit capturingChanged(capturing());
+    emit counter1EnabledChanged(counter1Enabled());
+    emit counter2EnabledChanged(counter2Enabled());
+    emit pdThresholdChargeChanged(pdThresholdCharge());
+    emit counter1ThresholdChargeChanged(counter1ThresholdCharge());
+    emit counter2ThresholdChargeChanged(counter2ThresholdCharge());
+    emit pdThresholdVoltageChanged(pdThresholdVoltage());
+    emit counter1ThresholdVoltageChanged(counter1ThresholdVoltage());
+    emit counter2ThresholdVoltageChanged(counter2ThresholdVoltage());
+    emit counter1DurationChanged(counter1Duration());
+    emit counter2DurationChanged(counter2Duration());
+    emit counter1LimitChanged(counter1Limit());
+    emit counter2LimitChanged(counter2Limit());
+    announceStatistics();
+    emit exportingToCsvChanged(exportingToCsv());
+    emit pdCsvFileNameChanged(pdCsvFileName());
+    refreshDcFileName();
+    emit pdCsvErrorChanged(pdCsvError());
+    emit dcCsvErrorChanged(dcCsvError());
+    if (!valid()) {
+        updateCounter1(0);
+        updateCounter2(0);
+    }
+}
+
+#include "moc_ChDCOptions.cpp"

@@ -1,0 +1,65 @@
+#include "ChTestGeneratorOptions.h"
+
+#include <binding/Wiring.h>
+#include <qelcore/RootModel.h>
+
+using namespace qalvex::brisel::model;
+using config::PulseTestGenFreq;
+using Self = ChTestGeneratorOptions;
+using Frequency = Self::TestGeneratorFrequency;
+
+namespace {
+
+constexpr std::pair<Frequency, PulseTestGenFreq> frequencies[] = {
+    {Frequency::TestGeneratorFrequency_2_5_kHz, PulseTestGenFreq::At2500Hz},
+    {Frequency::TestGeneratorFrequency_25_kHz, PulseTestGenFreq::At25kHz},
+};
+
+} // namespace
+
+ChTestGeneratorOptions::ChTestGeneratorOptions(RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent)
+    : QObject(parent)
+    , m_misc(root && node ? root->miscModel().perChannelModel(node->address()) : nullptr)
+    , m_standard(root ? &root->standardModel() : nullptr)
+{
+    connect(this, &Self::validChanged, this, &Self::announceAll);
+    if (m_misc) {
+        connect(m_misc, &MiscChannelModel::testGeneratorEnabledChanged, this, &Self::enabledChanged);
+        binding::reread(m_misc, &MiscChannelModel::testGeneratorFrequencyChanged, this, &Self::frequency,
+                        &Self::frequencyChanged);
+    }
+}
+
+bool Self::valid() const { return !m_misc.isNull(); }
+bool Self::enabled() const { return valid() && m_misc->testGeneratorEnabled(); }
+
+Frequency Self::frequency() const
+{
+    for (const auto &[ours, hosts] : frequencies) {
+        if (valid() && m_misc->testGeneratorFrequency() == hosts)
+            return ours;
+    }
+    return Frequency::TestGeneratorFrequency_Unknown;
+}
+
+void Self::setEnabled(bool enabled)
+{
+    if (valid() && m_standard && !m_standard->inReplayMode())
+        m_misc->setTestGeneratorEnabled(enabled);
+}
+
+void Self::setFrequency(TestGeneratorFrequency frequency)
+{
+    for (const auto &[ours, hosts] : frequencies) {
+        if (valid() && frequency == ours)
+            m_misc->setTestGeneratorFrequency(hosts);
+    }
+}
+
+void Self::announceAll()
+{
+    emit frequencyChanged(frequency());
+    emit enabledChanged(enabled());
+}
+
+#include "moc_ChTestGeneratorOptions.cpp"

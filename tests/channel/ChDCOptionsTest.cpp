@@ -1,0 +1,135 @@
+#include <channel/ChDCOptions.h>
+#include <support/HostTest.h>
+
+using model::config::CsvErrorCode;
+
+class DCOptions : public HostTest
+{
+protected:
+    model::CsvController *exporterOf(const QString &filename)
+    {
+        auto *exporter = new model::CsvController(&host);
+        exporter->filenameBecomes(filename);
+        return exporter;
+    }
+
+    standin::ChannelParts &host = rig.parts(1);
+    model::DCExportController *exports = rig.root->dcExportController();
+    ChDCOptions *dc = own(channel(1)->dc());
+};
+
+TEST_F(DCOptions, SettingsReachTheHost)
+{
+    checkSettings(dc, host.dcDiagram,
+                  {{"pdThresholdCharge", 1, "setDCThresholdCharge(1)"},
+                   {"pdThresholdVoltage", 2, "setDCThresholdVoltage(2)"},
+                   {"counter1Enabled", true, "setCounter1Enabled(true)"},
+                   {"counter1ThresholdCharge", 3, "setCounter1ChargeThreshold(3)"},
+                   {"counter1ThresholdVoltage", 4, "setCounter1VoltageThreshold(4)"},
+                   {"counter1Duration", 0.5, "setCounter1Duration(0.5 s)"},
+                   {"counter1Limit", 5'000'000'000ULL, "setCounter1Limit(5000000000)"},
+                   {"counter2Enabled", true, "setCounter2Enabled(true)"},
+                   {"counter2ThresholdCharge", 6, "setCounter2ChargeThreshold(6)"},
+                   {"counter2ThresholdVoltage", 7, "setCounter2VoltageThreshold(7)"},
+                   {"counter2Duration", 0.25, "setCounter2Duration(0.25 s)"},
+                   {"counter2Limit", 8, "setCounter2Limit(8)"}});
+}
+
+TEST_F(DCOptions, CountersStartFromTheHostsAndAnnounceOnlyChanges)
+{
+    host.dcMeasurement->countersBecome(3, 4);
+    auto *fresh = own(channel(1)->dc());
+    EXPECT_EQ(fresh->counter1Value(), 3U);
+    EXPECT_EQ(fresh->counter2Value(), 4U);
+
+    Recorder heard(fresh);
+    host.dcMeasurement->countersBecome(3, 5);
+    host.dcMeasurement->statsBecome(Timespan::fromSeconds(1.5), (1ULL << 32) + 7);
+    EXPECT_EQ(heard.takeLine(), "counter2Value(5) totalNumberOfPDEvents(7) runningCaptureTime(1.5)");
+    fresh->clear();
+    EXPECT_EQ(heard.takeLine(), "counter1Value(0) counter2Value(0) totalNumberOfPDEvents(0) runningCaptureTime(0)");
+
+    QObject::connect(fresh, &ChDCOptions::counter1ValueChanged, [&] { delete host.dcMeasurement; });
+    host.dcMeasurement->countersBecome(8, 9);
+    EXPECT_EQ(heard.takeLine(), "counter1Value(8)");
+}
+
+TEST_F(DCOptions, AnExportStartsOnlyDuringACapture)
+{
+    Recorder heard(dc);
+    dc->startExporting();
+    EXPECT_EQ(calls.take(), Texts());
+    EXPECT_EQ(dc->dcCsvError(), ChDCOptions::CsvErrorCode_Unknown);
+
+    dc->startCapture();
+    dc->startExporting();
+    dc->stopCapture();
+    dc->stopExporting();
+    EXPECT_EQ(heard.takeLine(), "capturing(true) pdCsvFileName(exports/pd.csv) dcCsvFileName(exports/dc.csv) "
+                                "exportingToCsv(true) capturing(false) exportingToCsv(false)");
+
+    host.pdExporter->errorCodeBecomes(CsvErrorCode(2));
+    host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    EXPECT_EQ(heard.takeLine(), "pdCsvError(-1) dcCsvError(1)");
+}
+
+TEST_F(DCOptions, AnObjectMadeDuringAnExportHearsItFail)
+{
+    host.pdExporter->startOrStop(true);
+    Recorder heard(own(channel(1)->dc()));
+    host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    EXPECT_EQ(heard.takeLine(), "dcCsvError(1)");
+}
+
+TEST_F(DCOptions, FollowsAReplacedPdExporter)
+{
+    host.pdExporter->startOrStop(true);
+    model::CsvController *old = host.pdExporter;
+    Recorder heard(dc);
+    exports->pdExporterBecomes(rig.parts(0), exporterOf("other"));
+    exports->pdExporterBecomes(host, old);
+    EXPECT_EQ(heard.take(), Texts());
+
+    exports->pdExporterBecomes(host, exporterOf("new"));
+    old->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    host.pdExporter->filenameBecomes("newer");
+    EXPECT_EQ(heard.takeLine(), "exportingToCsv(false) pdCsvFileName(new) pdCsvFileName(newer)");
+
+    exports->pdExporterBecomes(host, nullptr);
+    EXPECT_FALSE(dc->valid());
+    EXPECT_EQ(heard.takeLine(), "pdCsvFileName() dcCsvFileName()");
+}
+
+TEST_F(DCOptions, FollowsAReplacedOrDroppedDcExporter)
+{
+    Recorder heard(dc);
+    auto *first = exporterOf("first");
+    exports->dcExporterBecomes(host, first);
+    exports->dcExporterBecomes(host, exporterOf("second"));
+    exports->dcExporterBecomes(rig.parts(0), exporterOf("other"));
+    first->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    host.dcExporter->filenameBecomes("third");
+    exports->dcExporterBecomes(host, nullptr);
+    EXPECT_EQ(heard.takeLine(), "dcCsvFileName(first) dcCsvFileName(second) dcCsvFileName(third) dcCsvFileName()");
+}
+
+TEST_F(DCOptions, ALossIsSilentAndLeavesTheCounters)
+{
+    host.dcMeasurement->countersBecome(3, 0);
+    Recorder heard(dc);
+    delete host.dcDiagram;
+    host.dcMeasurement->statsBecome({}, 1);
+    EXPECT_FALSE(dc->valid());
+    EXPECT_EQ(dc->counter1Value(), 3U);
+    EXPECT_EQ(heard.take(), Texts());
+
+    emit dc->validChanged(false);
+    EXPECT_EQ(heard.takeLine(),
+              "capturing(false) counter1Enabled(false) counter2Enabled(false) pdThresholdCharge(nan) "
+              "counter1ThresholdCharge(nan) counter2ThresholdCharge(nan) pdThresholdVoltage(nan) "
+              "counter1ThresholdVoltage(nan) counter2ThresholdVoltage(nan) counter1Duration(nan) "
+              "counter2Duration(nan) counter1Limit(0) counter2Limit(0) totalNumberOfPDEvents(0) "
+              "runningCaptureTime(nan) exportingToCsv(false) pdCsvFileName() pdCsvError(-1) dcCsvError(-1) "
+              "counter1Value(0) valid(false)");
+}
