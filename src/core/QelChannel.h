@@ -8,8 +8,17 @@
 #include <QPointer>
 #include <QVariant>
 
+class AutomationScreenshot;
+class ChDCDiagramOptions;
+class ChHQDiagramOptions;
+class ChLOMBEDiagramOptions;
+class ChPDLocalizationDiagramOptions;
 class ChPDOptions;
 class ChPRPDDiagramOptions;
+class ChQVDiagramOptions;
+class ChScopeDiagramOptions;
+class ChScopeFFTDiagramOptions;
+class ChTrendDiagramOptions;
 class SyncSource;
 
 /// One measurement channel. Each read of an object gives a new one, which the caller owns. It stays with the channel
@@ -31,6 +40,14 @@ class SCRIPTBRIDGE_EXPORT QelChannel : public QObject
     Q_PROPERTY(QString serialNumber READ serialNumber NOTIFY validChanged)
     Q_PROPERTY(ChPDOptions *pd READ pd NOTIFY validChanged)
     Q_PROPERTY(ChPRPDDiagramOptions *prpdDiagram READ prpdDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChQVDiagramOptions *qvDiagram READ qvDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChTrendDiagramOptions *trendDiagram READ trendDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChScopeDiagramOptions *scopeDiagram READ scopeDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChScopeFFTDiagramOptions *scopeFFTDiagram READ scopeFFTDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChHQDiagramOptions *hqDiagram READ hqDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChLOMBEDiagramOptions *lombeDiagram READ lombeDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChDCDiagramOptions *dcDiagram READ dcDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChPDLocalizationDiagramOptions *pdLocalizationDiagram READ pdLocalizationDiagram NOTIFY validChanged)
     Q_PROPERTY(SyncSource *configuredSyncSource READ configuredSyncSource NOTIFY configuredSyncSourceChanged)
 
 public:
@@ -53,10 +70,23 @@ public:
     QString serialNumber() const;
     ChPDOptions *pd() const;
     ChPRPDDiagramOptions *prpdDiagram() const;
+    ChQVDiagramOptions *qvDiagram() const;
+    ChTrendDiagramOptions *trendDiagram() const;
+    ChScopeDiagramOptions *scopeDiagram() const;
+    ChScopeFFTDiagramOptions *scopeFFTDiagram() const;
+    ChHQDiagramOptions *hqDiagram() const;
+    ChLOMBEDiagramOptions *lombeDiagram() const;
+    ChDCDiagramOptions *dcDiagram() const;
+    ChPDLocalizationDiagramOptions *pdLocalizationDiagram() const;
     SyncSource *configuredSyncSource() const;
 
 public slots:
     void setName(const QString &name);
+    /// The size is in pixels. Null once the channel is gone, and for a type that is no `ScreenshotType`.
+    AutomationScreenshot *screenshot(int screenshotType, int width, int height, bool excludeNeedles) const;
+    /// The options reach the host as texts.
+    AutomationScreenshot *screenshotWithOptions(int screenshotType, int width, int height,
+                                                const QVariantList &options) const;
     void makeChannelActive();
 
 signals:

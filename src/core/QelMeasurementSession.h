@@ -8,10 +8,12 @@
 #include <QPointer>
 #include <QVariant>
 
+class DCDiagramOptions;
 class QelAcquisitionUnitCollection;
 class QelChannel;
 class QelChannelCollection;
 class SyncSource;
+class VIRDADiagramOptions;
 
 /// The running measurement. Each read of an object gives a new one, which the caller owns.
 class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
@@ -31,6 +33,7 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     /// Null stands for no source at all. A source that is not valid, or not on offer, is ignored.
     Q_PROPERTY(
         SyncSource *activeSyncSource READ activeSyncSource WRITE setActiveSyncSource NOTIFY activeSyncSourceChanged)
+    Q_PROPERTY(VIRDADiagramOptions *virdaDiagram READ virdaDiagram CONSTANT)
     Q_PROPERTY(SyncSource *lineSync READ lineSync CONSTANT)
     Q_PROPERTY(SyncSource *internalTriggerSync READ internalTriggerSync CONSTANT)
     /// This channel object follows the host's selection.
@@ -39,6 +42,7 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     Q_PROPERTY(QelAcquisitionUnitCollection *acquisitionUnitCollection READ acquisitionUnitCollection CONSTANT)
     /// Whether the host has finished starting up.
     Q_PROPERTY(bool initializationComplete READ initializationComplete NOTIFY initializationCompleteChanged)
+    Q_PROPERTY(DCDiagramOptions *dcDiagram READ dcDiagram CONSTANT)
 
 public:
     explicit QelMeasurementSession(QObject *parent);
@@ -49,12 +53,14 @@ public:
     bool valid() const;
     QVariantList availableSyncSources() const;
     SyncSource *activeSyncSource() const;
+    VIRDADiagramOptions *virdaDiagram() const;
     SyncSource *lineSync() const;
     SyncSource *internalTriggerSync() const;
     QelChannel *activeChannel() const;
     QelChannelCollection *channelCollection() const;
     QelAcquisitionUnitCollection *acquisitionUnitCollection() const;
     bool initializationComplete() const;
+    DCDiagramOptions *dcDiagram() const;
 
 public slots:
     void setActiveSyncSource(SyncSource *source);

@@ -12,8 +12,19 @@
 #include <core/QelMeasurementSession.h>
 #include <core/QelSoftware.h>
 #include <core/SyncSource.h>
+#include <diagram/AutomationScreenshot.h>
+#include <diagram/ChDCDiagramOptions.h>
+#include <diagram/ChHQDiagramOptions.h>
+#include <diagram/ChLOMBEDiagramOptions.h>
+#include <diagram/ChPDLocalizationDiagramOptions.h>
 #include <diagram/ChPRPDDiagramOptions.h>
+#include <diagram/ChQVDiagramOptions.h>
+#include <diagram/ChScopeDiagramOptions.h>
+#include <diagram/ChScopeFFTDiagramOptions.h>
+#include <diagram/ChTrendDiagramOptions.h>
+#include <diagram/DCDiagramOptions.h>
 #include <diagram/GateCollection.h>
+#include <diagram/VIRDADiagramOptions.h>
 #include <entry/IAutomationPlugin.h>
 
 #include <QMetaProperty>
@@ -32,12 +43,23 @@ void registerPointerTypes()
     qMetaTypeId<QelAcquisitionUnitCollection *>();
     qMetaTypeId<QelChannelCollection *>();
     qMetaTypeId<GateCollection *>();
+    qMetaTypeId<AutomationScreenshot *>();
     qMetaTypeId<AutomationRectangle *>();
     qMetaTypeId<QelAcquisitionUnit *>();
     qMetaTypeId<QelChannel *>();
     qMetaTypeId<ChPDOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
+    qMetaTypeId<ChQVDiagramOptions *>();
+    qMetaTypeId<ChTrendDiagramOptions *>();
+    qMetaTypeId<ChScopeDiagramOptions *>();
+    qMetaTypeId<ChScopeFFTDiagramOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
+    qMetaTypeId<ChHQDiagramOptions *>();
+    qMetaTypeId<ChLOMBEDiagramOptions *>();
+    qMetaTypeId<ChDCDiagramOptions *>();
+    qMetaTypeId<ChPDLocalizationDiagramOptions *>();
+    qMetaTypeId<DCDiagramOptions *>();
+    qMetaTypeId<VIRDADiagramOptions *>();
     qMetaTypeId<SyncSource *>();
 }
 
