@@ -12,7 +12,16 @@
 #include <channel/ChRIVOptions.h>
 #include <channel/ChScopeOptions.h>
 #include <core/SyncSource.h>
+#include <diagram/AutomationScreenshot.h>
+#include <diagram/ChDCDiagramOptions.h>
+#include <diagram/ChHQDiagramOptions.h>
+#include <diagram/ChLOMBEDiagramOptions.h>
+#include <diagram/ChPDLocalizationDiagramOptions.h>
 #include <diagram/ChPRPDDiagramOptions.h>
+#include <diagram/ChQVDiagramOptions.h>
+#include <diagram/ChScopeDiagramOptions.h>
+#include <diagram/ChScopeFFTDiagramOptions.h>
+#include <diagram/ChTrendDiagramOptions.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
 
@@ -107,6 +116,23 @@ ChPDLocalizationOptions *Self::pdLocalization() const
     return make<ChPDLocalizationOptions>(isValid(), m_root, m_node);
 }
 ChTestGeneratorOptions *Self::testGenerator() const { return make<ChTestGeneratorOptions>(isValid(), m_root, m_node); }
+ChQVDiagramOptions *Self::qvDiagram() const { return make<ChQVDiagramOptions>(isValid(), m_root, m_node); }
+ChTrendDiagramOptions *Self::trendDiagram() const { return make<ChTrendDiagramOptions>(isValid(), m_root, m_node); }
+ChScopeDiagramOptions *Self::scopeDiagram() const
+{
+    return make<ChScopeDiagramOptions>(isValid(), m_root, m_som, m_node);
+}
+ChScopeFFTDiagramOptions *Self::scopeFFTDiagram() const
+{
+    return make<ChScopeFFTDiagramOptions>(isValid(), m_root, m_node);
+}
+ChHQDiagramOptions *Self::hqDiagram() const { return make<ChHQDiagramOptions>(isValid(), m_root, m_node); }
+ChLOMBEDiagramOptions *Self::lombeDiagram() const { return make<ChLOMBEDiagramOptions>(isValid(), m_root, m_node); }
+ChDCDiagramOptions *Self::dcDiagram() const { return make<ChDCDiagramOptions>(isValid(), m_som, m_root, m_node); }
+ChPDLocalizationDiagramOptions *Self::pdLocalizationDiagram() const
+{
+    return make<ChPDLocalizationDiagramOptions>(isValid(), m_root, m_node);
+}
 SyncSource *Self::configuredSyncSource() const { return make<SyncSource>(isValid(), m_syncSource, m_som, m_root); }
 ChAuxOptions *Self::aux() const { return make<ChAuxOptions>(isValid(), m_som, m_root, m_node); }
 ChMeasurementSetup *Self::measurementSetup() const { return make<ChMeasurementSetup>(isValid(), m_root, m_node); }
@@ -115,6 +141,25 @@ void Self::setName(const QString &name)
 {
     if (isValid())
         m_root->cgNameMap().setNameFor(m_node, name);
+}
+
+AutomationScreenshot *Self::screenshot(int screenshotType, int width, int height, bool excludeNeedles) const
+{
+    return screenshotWithOptions(screenshotType, width, height,
+                                 excludeNeedles ? QVariantList{"excludeNeedles"} : QVariantList());
+}
+
+AutomationScreenshot *Self::screenshotWithOptions(int screenshotType, int width, int height,
+                                                  const QVariantList &options) const
+{
+    if (!m_root || !m_node || !binding::inRange(screenshotType, 0, AutomationScreenshot::ScreenshotType_DC_Count))
+        return nullptr;
+    QStringList texts;
+    for (const QVariant &option : options)
+        texts << option.toString();
+    return new AutomationScreenshot(m_root->screenshotsController(),
+                                    static_cast<ScreenshotsController::AvailableDiagram>(screenshotType),
+                                    m_node->address(), QSize(width, height), texts);
 }
 
 void Self::makeChannelActive()

@@ -11,17 +11,26 @@
 #include <QPointer>
 #include <QVariant>
 
+class AutomationScreenshot;
 class ChACOptions;
 class ChAdvancedOptions;
 class ChAssessmentResults;
+class ChDCDiagramOptions;
 class ChDCOptions;
+class ChHQDiagramOptions;
+class ChLOMBEDiagramOptions;
 class ChLOMBEOptions;
 class ChMeasurementSetup;
+class ChPDLocalizationDiagramOptions;
 class ChPDLocalizationOptions;
 class ChPDOptions;
 class ChPRPDDiagramOptions;
+class ChQVDiagramOptions;
 class ChRIVOptions;
+class ChScopeDiagramOptions;
+class ChScopeFFTDiagramOptions;
 class ChScopeOptions;
+class ChTrendDiagramOptions;
 class SyncSource;
 
 /// One measurement channel. Each read of an object gives a new one, which the caller owns. It stays with the channel
@@ -49,8 +58,16 @@ class SCRIPTBRIDGE_EXPORT QelChannel : public QObject
     Q_PROPERTY(ChLOMBEOptions *lombe READ lombe NOTIFY validChanged)
     Q_PROPERTY(ChPRPDDiagramOptions *prpdDiagram READ prpdDiagram NOTIFY validChanged)
     Q_PROPERTY(ChScopeOptions *scope READ scope NOTIFY validChanged)
+    Q_PROPERTY(ChQVDiagramOptions *qvDiagram READ qvDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChTrendDiagramOptions *trendDiagram READ trendDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChScopeDiagramOptions *scopeDiagram READ scopeDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChScopeFFTDiagramOptions *scopeFFTDiagram READ scopeFFTDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChHQDiagramOptions *hqDiagram READ hqDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChLOMBEDiagramOptions *lombeDiagram READ lombeDiagram NOTIFY validChanged)
+    Q_PROPERTY(ChDCDiagramOptions *dcDiagram READ dcDiagram NOTIFY validChanged)
     Q_PROPERTY(ChAssessmentResults *assessmentResults READ assessmentResults NOTIFY validChanged)
     Q_PROPERTY(ChPDLocalizationOptions *pdLocalization READ pdLocalization NOTIFY validChanged)
+    Q_PROPERTY(ChPDLocalizationDiagramOptions *pdLocalizationDiagram READ pdLocalizationDiagram NOTIFY validChanged)
     Q_PROPERTY(ChTestGeneratorOptions *testGenerator READ testGenerator NOTIFY validChanged)
     Q_PROPERTY(SyncSource *configuredSyncSource READ configuredSyncSource NOTIFY configuredSyncSourceChanged)
     Q_PROPERTY(ChAuxOptions *aux READ aux NOTIFY validChanged)
@@ -82,8 +99,16 @@ public:
     ChLOMBEOptions *lombe() const;
     ChPRPDDiagramOptions *prpdDiagram() const;
     ChScopeOptions *scope() const;
+    ChQVDiagramOptions *qvDiagram() const;
+    ChTrendDiagramOptions *trendDiagram() const;
+    ChScopeDiagramOptions *scopeDiagram() const;
+    ChScopeFFTDiagramOptions *scopeFFTDiagram() const;
+    ChHQDiagramOptions *hqDiagram() const;
+    ChLOMBEDiagramOptions *lombeDiagram() const;
+    ChDCDiagramOptions *dcDiagram() const;
     ChAssessmentResults *assessmentResults() const;
     ChPDLocalizationOptions *pdLocalization() const;
+    ChPDLocalizationDiagramOptions *pdLocalizationDiagram() const;
     ChTestGeneratorOptions *testGenerator() const;
     SyncSource *configuredSyncSource() const;
     ChAuxOptions *aux() const;
@@ -91,6 +116,11 @@ public:
 
 public slots:
     void setName(const QString &name);
+    /// The size is in pixels. Null once the channel is gone, and for a type that is no `ScreenshotType`.
+    AutomationScreenshot *screenshot(int screenshotType, int width, int height, bool excludeNeedles) const;
+    /// The options reach the host as texts.
+    AutomationScreenshot *screenshotWithOptions(int screenshotType, int width, int height,
+                                                const QVariantList &options) const;
     void makeChannelActive();
 
 signals:

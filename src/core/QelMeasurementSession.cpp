@@ -5,6 +5,8 @@
 #include <core/QelChannel.h>
 #include <core/QelChannelCollection.h>
 #include <core/SyncSource.h>
+#include <diagram/DCDiagramOptions.h>
+#include <diagram/VIRDADiagramOptions.h>
 #include <operations/DCExportControls.h>
 #include <operations/HQCaptureControls.h>
 #include <operations/PDLocalizationControls.h>
@@ -169,6 +171,9 @@ QelAcquisitionUnitCollection *Self::acquisitionUnitCollection() const
 {
     return make<QelAcquisitionUnitCollection>(valid(), m_som, m_root);
 }
+
+VIRDADiagramOptions *Self::virdaDiagram() const { return make<VIRDADiagramOptions>(valid(), m_som, m_root); }
+DCDiagramOptions *Self::dcDiagram() const { return new DCDiagramOptions(m_root, nullptr); }
 
 void Self::setActiveSyncSource(SyncSource *source)
 {

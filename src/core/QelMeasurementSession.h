@@ -9,6 +9,7 @@
 #include <QVariant>
 
 class AssessmentOptions;
+class DCDiagramOptions;
 class DCExportControls;
 class HQCaptureControls;
 class PDLocalizationControls;
@@ -21,6 +22,7 @@ class RecordingControls;
 class ReplayControls;
 class SyncSource;
 class TrendControls;
+class VIRDADiagramOptions;
 class XMLExportControls;
 
 /// The running measurement. Each read of an object gives a new one, which the caller owns.
@@ -41,6 +43,7 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     /// Null stands for no source at all. A source that is not valid, or not on offer, is ignored.
     Q_PROPERTY(
         SyncSource *activeSyncSource READ activeSyncSource WRITE setActiveSyncSource NOTIFY activeSyncSourceChanged)
+    Q_PROPERTY(VIRDADiagramOptions *virdaDiagram READ virdaDiagram CONSTANT)
     Q_PROPERTY(RecordingControls *recording READ recording CONSTANT)
     Q_PROPERTY(XMLExportControls *xmlExport READ xmlExport CONSTANT)
     Q_PROPERTY(PRPDCaptureControls *prpdCapture READ prpdCapture CONSTANT)
@@ -58,6 +61,7 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     Q_PROPERTY(QelAcquisitionUnitCollection *acquisitionUnitCollection READ acquisitionUnitCollection CONSTANT)
     /// Whether the host has finished starting up.
     Q_PROPERTY(bool initializationComplete READ initializationComplete NOTIFY initializationCompleteChanged)
+    Q_PROPERTY(DCDiagramOptions *dcDiagram READ dcDiagram CONSTANT)
 
 public:
     explicit QelMeasurementSession(QObject *parent);
@@ -68,6 +72,7 @@ public:
     bool valid() const;
     QVariantList availableSyncSources() const;
     SyncSource *activeSyncSource() const;
+    VIRDADiagramOptions *virdaDiagram() const;
     RecordingControls *recording() const;
     XMLExportControls *xmlExport() const;
     PRPDCaptureControls *prpdCapture() const;
@@ -83,6 +88,7 @@ public:
     QelChannelCollection *channelCollection() const;
     QelAcquisitionUnitCollection *acquisitionUnitCollection() const;
     bool initializationComplete() const;
+    DCDiagramOptions *dcDiagram() const;
 
 public slots:
     void setActiveSyncSource(SyncSource *source);

@@ -24,8 +24,19 @@
 #include <core/QelMeasurementSession.h>
 #include <core/QelSoftware.h>
 #include <core/SyncSource.h>
+#include <diagram/AutomationScreenshot.h>
+#include <diagram/ChDCDiagramOptions.h>
+#include <diagram/ChHQDiagramOptions.h>
+#include <diagram/ChLOMBEDiagramOptions.h>
+#include <diagram/ChPDLocalizationDiagramOptions.h>
 #include <diagram/ChPRPDDiagramOptions.h>
+#include <diagram/ChQVDiagramOptions.h>
+#include <diagram/ChScopeDiagramOptions.h>
+#include <diagram/ChScopeFFTDiagramOptions.h>
+#include <diagram/ChTrendDiagramOptions.h>
+#include <diagram/DCDiagramOptions.h>
 #include <diagram/GateCollection.h>
+#include <diagram/VIRDADiagramOptions.h>
 #include <entry/IAutomationPlugin.h>
 #include <operations/DCExportControls.h>
 #include <operations/HQCaptureControls.h>
@@ -54,6 +65,7 @@ void registerPointerTypes()
     qMetaTypeId<QelAcquisitionUnitCollection *>();
     qMetaTypeId<QelChannelCollection *>();
     qMetaTypeId<GateCollection *>();
+    qMetaTypeId<AutomationScreenshot *>();
     qMetaTypeId<AutomationRectangle *>();
     qMetaTypeId<QelAcquisitionUnit *>();
     qMetaTypeId<QelChannel *>();
@@ -64,12 +76,22 @@ void registerPointerTypes()
     qMetaTypeId<ChLOMBEOptions *>();
     qMetaTypeId<ChPRPDDiagramOptions *>();
     qMetaTypeId<ChScopeOptions *>();
+    qMetaTypeId<ChQVDiagramOptions *>();
+    qMetaTypeId<ChTrendDiagramOptions *>();
+    qMetaTypeId<ChScopeDiagramOptions *>();
+    qMetaTypeId<ChScopeFFTDiagramOptions *>();
     qMetaTypeId<ChScopeSnapshot *>();
+    qMetaTypeId<ChHQDiagramOptions *>();
+    qMetaTypeId<ChLOMBEDiagramOptions *>();
+    qMetaTypeId<ChDCDiagramOptions *>();
     qMetaTypeId<ChAssessmentResults *>();
     qMetaTypeId<ChPDLocalizationOptions *>();
+    qMetaTypeId<ChPDLocalizationDiagramOptions *>();
     qMetaTypeId<ChDCOptions *>();
     qMetaTypeId<PDUnderImpulseControls *>();
+    qMetaTypeId<DCDiagramOptions *>();
     qMetaTypeId<DCExportControls *>();
+    qMetaTypeId<VIRDADiagramOptions *>();
     qMetaTypeId<RecordingControls *>();
     qMetaTypeId<ReplayControls *>();
     qMetaTypeId<PDLocalizationControls *>();

@@ -1,0 +1,97 @@
+#include <diagram/VIRDADiagramOptions.h>
+#include <support/HostTest.h>
+
+class VIRDADiagram : public HostTest
+{
+protected:
+    Texts available() { return namesOf(diagram->availableChannels()); }
+
+    Texts leftCenterRight()
+    {
+        return {own(diagram->leftChannel())->name(), own(diagram->centerChannel())->name(),
+                own(diagram->rightChannel())->name()};
+    }
+
+    model::VIRDAController *controller = rig.root->standardModel().virdaController();
+    VIRDADiagramOptions *diagram = own(session()->virdaDiagram());
+    Recorder heard{diagram};
+};
+
+TEST_F(VIRDADiagram, ThresholdsAreConvertedAndClamped)
+{
+    checkSettings(diagram, controller,
+                  {{"triggerThreshold", 0.5, "setTriggerThreshold(0.5)"},
+                   {"simultaneityThreshold", 0.002, "setSimultaneityThreshold(0.002 s)"}});
+
+    const QList<std::pair<double, double>> clamps{{5, 1}, {0, 1e-15}, {infinity, 1}, {noValue, 1e-15}, {2e-15, 2e-15}};
+    for (const auto &[written, sent] : clamps) {
+        diagram->setTriggerThreshold(written);
+        EXPECT_EQ(controller->triggerThreshold(), sent) << written;
+    }
+}
+
+TEST_F(VIRDADiagram, EachPositionTakesAChannelAndNullEmptiesIt)
+{
+    diagram->setLeftChannel(channel(0));
+    diagram->setCenterChannel(channel(1));
+    diagram->setRightChannel(channel(2));
+    EXPECT_EQ(calls.take(),
+              (Texts{"setLeftNode(1.1.1, true)", "setCenterNode(1.1.2, true)", "setRightNode(1.2, true)"}));
+    EXPECT_EQ(heard.takeLine(), "leftChannel() centerChannel() rightChannel()");
+    EXPECT_EQ(leftCenterRight(), (Texts{"L1", "L2", "L3"}));
+
+    diagram->setLeftChannel(unboundChannel());
+    diagram->setCenterChannel(nullptr);
+    delete rig.node(1)->pdEventChannelNode();
+    diagram->setRightChannel(channel(1));
+    EXPECT_EQ(leftCenterRight(), (Texts{"L1", "", ""}));
+
+    // A position needs only the controller.
+    delete rig.root->diagramConfigurationModel().virdaConfig();
+    EXPECT_FALSE(own(diagram->leftChannel())->valid());
+    diagram->setLeftChannel(nullptr);
+    EXPECT_FALSE(controller->leftNode());
+}
+
+TEST_F(VIRDADiagram, TheAvailableChannelsFollowGatingTopologyAndOrder)
+{
+    const auto expectChangeTo = [&](const Texts &names) {
+        EXPECT_EQ(heard.takeLine(), "availableChannels()");
+        EXPECT_EQ(available(), names);
+    };
+    EXPECT_EQ(available(), (Texts{"L1", "L2", "L3"}));
+
+    const auto input = rig.node(1)->pdEventChannelNode()->pdEventChannel();
+    input->isGatingChannelBecomes(true);
+    expectChangeTo({"L1", "L3"});
+    input->isGatingChannelBecomes(false);
+    expectChangeTo({"L1", "L2", "L3"});
+
+    emit rig.root->standardModel().effectivePdPipeChanged();
+    EXPECT_EQ(heard.take(), Texts());
+    channel(0)->setName("N");
+    emit rig.root->standardModel().effectivePdPipeChanged();
+    expectChangeTo({"L2", "L3", "N"});
+
+    delete input;
+    rig.som->removeChannelGroup(rig.node(2));
+    expectChangeTo({"N"});
+    rig.addUnit({.serialNumber = {}, .position = 3}, {"A"});
+    expectChangeTo({"A", "N"});
+}
+
+TEST_F(VIRDADiagram, WithoutTheTopologyOrTheRootModelItsChannelsAreUnbound)
+{
+    diagram->setCenterChannel(channel(1));
+    delete rig.som;
+    EXPECT_TRUE(diagram->valid());
+    EXPECT_FALSE(own(diagram->centerChannel())->valid());
+    EXPECT_EQ(available(), (Texts{"", "", ""}));
+
+    heard.take();
+    delete rig.root;
+    EXPECT_TRUE(heard.take().contains("validChanged(false)"));
+    EXPECT_FALSE(own(diagram->centerChannel())->valid());
+    EXPECT_EQ(available(), Texts());
+    diagram->setCenterChannel(nullptr);
+}
