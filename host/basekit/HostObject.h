@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QStringList>
 
+#include <functional>
 #include <type_traits>
 
 /// What the stand-in has and the real host does not. Nothing under src/ may use it.
@@ -93,6 +94,14 @@ protected:
         return true;
     }
 };
+
+/// Runs `action(receiver, arguments...)` on the signal, but no longer once the receiver is being destroyed.
+template <class Sender, class Signal, class Receiver, class Action>
+void relay(const Sender &sender, Signal signal, Receiver *receiver, Action action)
+{
+    const auto connection = QObject::connect(sender, signal, receiver, std::bind_front(action, receiver));
+    QObject::connect(receiver, &QObject::destroyed, sender, [connection] { QObject::disconnect(connection); });
+}
 
 } // namespace standin
 

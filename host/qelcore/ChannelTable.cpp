@@ -37,11 +37,11 @@ ChannelParts::ChannelParts(som::ChannelGroupNode *group, QObject *parent)
     pdExporter->baseFilenameBecomes("pd");
 
     const auto pdNode = group->pdEventChannelNode();
-    connect(rivCalibration, &CalibrationController::factorApplied, pdNode->rivChannel(),
-            &som::IRIVChannel::calibrationFactorBecomes);
-    connect(filter, &PDFilterModel::bandwidthChanged, pdNode->pdEventChannel(),
-            &som::IPDEventChannel::bandwidthBecomes);
-    connect(filter, &PDFilterModel::mVPdEnabledChanged, chargeDiagram, [diagram = chargeDiagram](bool millivolts) {
+    relay(rivCalibration, &CalibrationController::factorApplied, pdNode->rivChannel().data(),
+          &som::IRIVChannel::calibrationFactorBecomes);
+    relay(filter, &PDFilterModel::bandwidthChanged, pdNode->pdEventChannel().data(),
+          &som::IPDEventChannel::bandwidthBecomes);
+    relay(filter, &PDFilterModel::mVPdEnabledChanged, chargeDiagram.data(), [](auto *diagram, bool millivolts) {
         diagram->pdMeasurementModeBecomes(millivolts ? PDMeasurementMode::PDVoltage : PDMeasurementMode::Charge);
     });
 }
@@ -49,9 +49,9 @@ ChannelParts::ChannelParts(som::ChannelGroupNode *group, QObject *parent)
 ACCalibrationController *ChannelParts::makeAcCalibration()
 {
     auto *controller = new ACCalibrationController(this);
-    connect(controller, &CalibrationController::factorApplied, this, [this](double factor) {
-        if (acValues)
-            acValues->calibrationFactorBecomes(factor);
+    relay(controller, &CalibrationController::factorApplied, this, [](const ChannelParts *parts, double factor) {
+        if (parts->acValues)
+            parts->acValues->calibrationFactorBecomes(factor);
     });
     return controller;
 }

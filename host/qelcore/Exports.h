@@ -88,17 +88,18 @@ public:
     }
 
     /// Starts and stops the channel's DC exporter with its PD exporter, making one at the first start.
-    void followPdExporter(standin::ChannelParts &parts)
+    void followPdExporter(standin::ChannelParts &channel)
     {
-        connect(parts.pdExporter, &CsvController::exportingChanged, this, [this, &parts](bool exporting) {
-            if (exporting && !parts.dcExporter) {
-                auto *exporter = new CsvController(&parts);
+        const auto follow = [self = QPointer(this)](standin::ChannelParts *parts, bool exporting) {
+            if (self && exporting && !parts->dcExporter) {
+                auto *exporter = new CsvController(parts);
                 exporter->baseFilenameBecomes("dc");
-                dcExporterBecomes(parts, exporter);
+                self->dcExporterBecomes(*parts, exporter);
             }
-            if (parts.dcExporter)
-                parts.dcExporter->startOrStop(exporting);
-        });
+            if (parts->dcExporter)
+                parts->dcExporter->startOrStop(exporting);
+        };
+        standin::relay(channel.pdExporter, &CsvController::exportingChanged, &channel, follow);
     }
 
 signals:

@@ -5,6 +5,7 @@
 namespace qalvex::brisel::model {
 
 using standin::ChannelParts;
+using standin::relay;
 using Group = QPointer<som::ChannelGroupNode>;
 
 bool profile::ProfileFolder::selectForced(const QString &name)
@@ -99,11 +100,12 @@ RootModel::RootModel(som::SOM *som)
     : m_som(som)
     , m_records(std::make_unique<Records>())
 {
-    connect(som, &som::SOM::cgNodeAdded, this, &RootModel::addChannel);
-    connect(som, &som::SOM::cgNodeRemoved, this, &RootModel::removeChannel);
-    connect(m_guard, &som::IAcquisitionUnitGuard::channelGroupEntriesChanged, this, &RootModel::applyChannelTypes);
-    connect(m_replay, &recording::ReplayController::replayStateChanged, this, [this](auto, auto now) {
-        standardModel().inReplayModeBecomes(now != recording::ReplayController::NotLoaded);
+    relay(som, &som::SOM::cgNodeAdded, this, &RootModel::addChannel);
+    relay(som, &som::SOM::cgNodeRemoved, this, &RootModel::removeChannel);
+    relay(m_guard, &som::IAcquisitionUnitGuard::channelGroupEntriesChanged, this, &RootModel::applyChannelTypes);
+    relay(m_replay, &recording::ReplayController::replayStateChanged, this, [](const RootModel *root) {
+        root->standardModel().inReplayModeBecomes(root->m_replay->replayState()
+                                                  != recording::ReplayController::NotLoaded);
     });
 }
 
@@ -145,10 +147,11 @@ void RootModel::addChannel(som::ChannelGroupNode *node)
     m_channels.add(parts);
 
     StandardModel &standard = standardModel();
-    connect(parts->filter, &PDFilterModel::pdPipeChanged, &standard, [&standard, pdNode = node->pdEventChannelNode()] {
-        emit standard.pdPipeChanged(pdNode);
-        emit standard.effectivePdPipeChanged();
-    });
+    relay(parts->filter, &PDFilterModel::pdPipeChanged, &standard,
+          [pdNode = node->pdEventChannelNode()](StandardModel *model) {
+              emit model->pdPipeChanged(pdNode);
+              emit model->effectivePdPipeChanged();
+          });
     if (m_dcExport)
         m_dcExport->followPdExporter(*parts);
     if (m_guard)
