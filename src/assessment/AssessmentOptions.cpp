@@ -46,7 +46,7 @@ AssessmentOptions::AssessmentOptions(const SOM *som, RootModel *root, QObject *p
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
     if (valid()) {
-        binding::announceLossOf(this, m_root, m_criteria);
+        binding::announceLossOf(this, m_criteria);
         connect(m_criteria, &Criteria::enabledChanged, this, &Self::voltageStabilityCriteriaEnabledChanged);
         connect(m_criteria, &Criteria::voltageToleranceChanged, this, &Self::stabilityVoltToleranceChanged);
         connect(m_criteria, &Criteria::assessmentTimeChanged, this, &Self::stabilityAssessmentTimeChanged);

@@ -14,13 +14,16 @@ namespace binding {
 inline constexpr double noValue = std::numeric_limits<double>::quiet_NaN();
 
 /// Equal to twelve digits. NaN and the infinities differ even from themselves, and zero differs from all else.
-inline bool nearlyEqual(double a, double b) { return std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b)); }
+inline bool nearlyEqual(double a, double b)
+{
+    return std::isfinite(a) && std::abs(a - b) * 1e12 <= std::min(std::abs(a), std::abs(b));
+}
 
 /// Exactly equal, with NaN equal to NaN.
 inline bool identical(double a, double b) { return a == b || (std::isnan(a) && std::isnan(b)); }
 
 /// `nearlyEqual`, except that NaN and each infinity are like themselves and nothing else.
-inline bool alike(double a, double b) { return std::isfinite(a) ? nearlyEqual(a, b) : identical(a, b); }
+inline bool alike(double a, double b) { return identical(a, b) || nearlyEqual(a, b); }
 
 /// Takes the new value if it differs from the last, and answers whether it did. Doubles differ unless `nearlyEqual`.
 template <class T>

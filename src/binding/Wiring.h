@@ -3,8 +3,9 @@
 #include <binding/Values.h>
 
 #include <QObject>
+#include <QPointer>
 
-/// How a wrapper is made and how it follows its host objects. Each connection has the wrapper as its context.
+/// How a wrapper is made and how it follows its host objects.
 namespace binding {
 
 /// A new wrapper for the caller to own: over the host objects if its maker is valid, and else over none.
@@ -64,6 +65,17 @@ template <class Host, class Sender, class Span, class Wrapper>
 void forwardSeconds(const Host &host, void (Sender::*signal)(Span), Wrapper *wrapper, void (Wrapper::*changed)(double))
 {
     QObject::connect(host, signal, wrapper, [=](Span span) { emit(wrapper->*changed)(span.asSeconds()); });
+}
+
+/// Runs `request(host, arguments...)` on the signal while the host object lives. Having it as the context is not
+/// enough: Qt keeps such a connection while the object, already taken apart, emits `destroyed`.
+template <class Sender, class Signal, class Host, class Request>
+void passToHost(const Sender *sender, Signal signal, Host *host, Request request)
+{
+    QObject::connect(sender, signal, host, [host = QPointer(host), request](const auto &...arguments) {
+        if (host)
+            std::invoke(request, host.data(), arguments...);
+    });
 }
 
 /// The connections that a wrapper drops when it is bound anew.

@@ -49,7 +49,7 @@ ChACOptions::ChACOptions(const SOM *som, RootModel *root, ChannelGroupNode *node
         bindCalibration();
     }
 
-    binding::announceLossOf(this, som, root, node, m_properties, m_overview);
+    binding::announceLossOf(this, som, node, m_properties, m_overview);
     if (m_properties) {
         binding::reread(m_properties, &ChannelGroupPropertiesItem::acChannelEnabledChanged, this, &Self::enabled,
                         &Self::enabledChanged);

@@ -61,7 +61,10 @@ void Self::sendCommand(uchar cmd, const QByteArray &data)
 
 void Self::onValidChanged()
 {
+    const QPointer alive(this);
     emit validChanged(valid());
+    if (!alive)
+        return;
     emit deviceConnectedChanged(deviceConnected());
     emit serialNumberChanged(serialNumber());
 }

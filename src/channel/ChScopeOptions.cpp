@@ -47,7 +47,7 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
     // A deleted area comes back at once, ready for a new selection, and catches up on one that was made meanwhile.
     // These are separate connections because a client may destroy the rectangle at each step.
     constexpr auto deleted = &AutomationRectangle::deleteInitiated;
-    QObject::connect(area, deleted, model, [model] { model->resetSelection(); });
+    binding::passToHost(area, deleted, model, &Selection::resetSelection);
     QObject::connect(area, deleted, updater, [updater] { emit updater->gateResurrected(noIndex); });
     QObject::connect(area, deleted, updater, showSelection);
     return area;

@@ -109,33 +109,37 @@ ChDCOptions *Self::dc() const { return make<ChDCOptions>(isValid(), m_root, m_no
 ChAdvancedOptions *Self::advanced() const { return make<ChAdvancedOptions>(isValid(), m_root, m_node); }
 ChLOMBEOptions *Self::lombe() const { return make<ChLOMBEOptions>(isValid(), m_root, m_node); }
 ChPRPDDiagramOptions *Self::prpdDiagram() const { return make<ChPRPDDiagramOptions>(isValid(), m_root, m_node); }
-ChAssessmentResults *Self::assessmentResults() const { return make<ChAssessmentResults>(isValid(), m_root, m_node); }
 ChScopeOptions *Self::scope() const { return make<ChScopeOptions>(isValid(), m_root, m_node); }
-ChPDLocalizationOptions *Self::pdLocalization() const
-{
-    return make<ChPDLocalizationOptions>(isValid(), m_root, m_node);
-}
-ChTestGeneratorOptions *Self::testGenerator() const { return make<ChTestGeneratorOptions>(isValid(), m_root, m_node); }
 ChQVDiagramOptions *Self::qvDiagram() const { return make<ChQVDiagramOptions>(isValid(), m_root, m_node); }
 ChTrendDiagramOptions *Self::trendDiagram() const { return make<ChTrendDiagramOptions>(isValid(), m_root, m_node); }
+ChHQDiagramOptions *Self::hqDiagram() const { return make<ChHQDiagramOptions>(isValid(), m_root, m_node); }
+ChLOMBEDiagramOptions *Self::lombeDiagram() const { return make<ChLOMBEDiagramOptions>(isValid(), m_root, m_node); }
+ChDCDiagramOptions *Self::dcDiagram() const { return make<ChDCDiagramOptions>(isValid(), m_som, m_root, m_node); }
+ChAssessmentResults *Self::assessmentResults() const { return make<ChAssessmentResults>(isValid(), m_root, m_node); }
+ChTestGeneratorOptions *Self::testGenerator() const { return make<ChTestGeneratorOptions>(isValid(), m_root, m_node); }
+SyncSource *Self::configuredSyncSource() const { return make<SyncSource>(isValid(), m_syncSource, m_som, m_root); }
+ChAuxOptions *Self::aux() const { return make<ChAuxOptions>(isValid(), m_som, m_root, m_node); }
+ChMeasurementSetup *Self::measurementSetup() const { return make<ChMeasurementSetup>(isValid(), m_root, m_node); }
+
 ChScopeDiagramOptions *Self::scopeDiagram() const
 {
     return make<ChScopeDiagramOptions>(isValid(), m_root, m_som, m_node);
 }
+
 ChScopeFFTDiagramOptions *Self::scopeFFTDiagram() const
 {
     return make<ChScopeFFTDiagramOptions>(isValid(), m_root, m_node);
 }
-ChHQDiagramOptions *Self::hqDiagram() const { return make<ChHQDiagramOptions>(isValid(), m_root, m_node); }
-ChLOMBEDiagramOptions *Self::lombeDiagram() const { return make<ChLOMBEDiagramOptions>(isValid(), m_root, m_node); }
-ChDCDiagramOptions *Self::dcDiagram() const { return make<ChDCDiagramOptions>(isValid(), m_som, m_root, m_node); }
+
+ChPDLocalizationOptions *Self::pdLocalization() const
+{
+    return make<ChPDLocalizationOptions>(isValid(), m_root, m_node);
+}
+
 ChPDLocalizationDiagramOptions *Self::pdLocalizationDiagram() const
 {
     return make<ChPDLocalizationDiagramOptions>(isValid(), m_root, m_node);
 }
-SyncSource *Self::configuredSyncSource() const { return make<SyncSource>(isValid(), m_syncSource, m_som, m_root); }
-ChAuxOptions *Self::aux() const { return make<ChAuxOptions>(isValid(), m_som, m_root, m_node); }
-ChMeasurementSetup *Self::measurementSetup() const { return make<ChMeasurementSetup>(isValid(), m_root, m_node); }
 
 void Self::setName(const QString &name)
 {

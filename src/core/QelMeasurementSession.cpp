@@ -109,11 +109,11 @@ void Self::followHost()
     const auto replay = m_root->replayController();
     m_online = !replay || replay->replayState() == Replay::NotLoaded;
     if (replay) {
-        m_connections << connect(replay, &Replay::replayStateChanged, this,
-                                 [this](Replay::ReplayState, Replay::ReplayState now) {
-                                     if (binding::remember(m_online, now == Replay::NotLoaded))
-                                         emit onlineChanged(m_online);
-                                 });
+        // The signal's state is out of date when an earlier receiver has answered it with a command.
+        m_connections << connect(replay, &Replay::replayStateChanged, this, [this, replay] {
+            if (binding::remember(m_online, replay->replayState() == Replay::NotLoaded))
+                emit onlineChanged(m_online);
+        });
     }
 
     m_connections << connect(m_root, &RootModel::initializationCompleteChanged, this, &Self::updateInitialization);
@@ -134,16 +134,26 @@ SyncSource *Self::activeSyncSource() const
     return valid() && m_noSourceActive ? nullptr : makeSyncSource(m_activeSource);
 }
 
+VIRDADiagramOptions *Self::virdaDiagram() const { return make<VIRDADiagramOptions>(valid(), m_som, m_root); }
 RecordingControls *Self::recording() const { return make<RecordingControls>(valid(), m_root); }
 XMLExportControls *Self::xmlExport() const { return make<XMLExportControls>(valid(), m_root); }
 PRPDCaptureControls *Self::prpdCapture() const { return make<PRPDCaptureControls>(valid(), m_root); }
 TrendControls *Self::trend() const { return make<TrendControls>(valid(), m_root); }
 DCExportControls *Self::dcExport() const { return new DCExportControls(m_root, nullptr); }
 HQCaptureControls *Self::hqCapture() const { return make<HQCaptureControls>(valid(), m_root); }
-ReplayControls *Self::replay() const { return make<ReplayControls>(valid(), m_root); }
-
+AssessmentOptions *Self::assessment() const { return make<AssessmentOptions>(valid(), m_som, m_root); }
 SyncSource *Self::lineSync() const { return makeSyncSource(m_som ? m_som->lineSyncSource() : nullptr); }
 SyncSource *Self::internalTriggerSync() const { return makeSyncSource(m_som ? m_som->internalSyncSource() : nullptr); }
+ReplayControls *Self::replay() const { return make<ReplayControls>(valid(), m_root); }
+PDLocalizationControls *Self::pdLocalization() const { return make<PDLocalizationControls>(valid(), m_som, m_root); }
+QelChannelCollection *Self::channelCollection() const { return make<QelChannelCollection>(valid(), m_som, m_root); }
+DCDiagramOptions *Self::dcDiagram() const { return new DCDiagramOptions(m_root, nullptr); }
+PDUnderImpulseControls *Self::pdUnderImpulse() { return new PDUnderImpulseControls(m_som, m_root, nullptr); }
+
+QelAcquisitionUnitCollection *Self::acquisitionUnitCollection() const
+{
+    return make<QelAcquisitionUnitCollection>(valid(), m_som, m_root);
+}
 
 QelChannel *Self::activeChannel() const
 {
@@ -161,19 +171,6 @@ QelChannel *Self::activeChannel() const
     rebind();
     return channel;
 }
-
-QelChannelCollection *Self::channelCollection() const { return make<QelChannelCollection>(valid(), m_som, m_root); }
-AssessmentOptions *Self::assessment() const { return make<AssessmentOptions>(valid(), m_som, m_root); }
-PDLocalizationControls *Self::pdLocalization() const { return make<PDLocalizationControls>(valid(), m_som, m_root); }
-PDUnderImpulseControls *Self::pdUnderImpulse() { return new PDUnderImpulseControls(m_som, m_root, nullptr); }
-
-QelAcquisitionUnitCollection *Self::acquisitionUnitCollection() const
-{
-    return make<QelAcquisitionUnitCollection>(valid(), m_som, m_root);
-}
-
-VIRDADiagramOptions *Self::virdaDiagram() const { return make<VIRDADiagramOptions>(valid(), m_som, m_root); }
-DCDiagramOptions *Self::dcDiagram() const { return new DCDiagramOptions(m_root, nullptr); }
 
 void Self::setActiveSyncSource(SyncSource *source)
 {

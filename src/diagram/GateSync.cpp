@@ -1,5 +1,6 @@
 #include "GateSync.h"
 
+#include <binding/Wiring.h>
 #include <diagram/GateCollection.h>
 #include <qelcore/Virda.h>
 
@@ -41,7 +42,7 @@ struct PhaseAmplitudeList
         }
     }
 
-    static void edit(Host *host, Edge edge, const Gate &gate, double value)
+    static void edit(Edge edge, Host *host, const Gate &gate, double value)
     {
         if (const int index = indexOfGate(read(host), gate); index >= 0) {
             Gates gates = host->phaseAmpGates();
@@ -69,7 +70,7 @@ struct LogicalList
         host->setLogicalGates(gates);
     }
 
-    static void edit(Host *host, Edge edge, const Gate &gate, double value)
+    static void edit(Edge edge, Host *host, const Gate &gate, double value)
     {
         Gates gates = read(host);
         std::replace_if(gates.begin(), gates.end(), std::bind_front(sameGate, gate), withEdge(gate, edge, value));
@@ -84,12 +85,10 @@ GateCollection *follow(typename List::Host *host)
     collection->setHostReader([host = QPointer(host)] { return host ? List::read(host) : Gates(); });
     QObject::connect(host, List::changed, collection, [=] { collection->setGates(List::read(host)); });
 
-    QObject::connect(collection, &GateCollection::gateAdded, host, [=](const Gate &gate) { List::add(host, gate); });
-    QObject::connect(collection, &GateCollection::gateRemoved, host,
-                     [=](const Gate &gate) { List::remove(host, gate); });
+    passToHost(collection, &GateCollection::gateAdded, host, &List::add);
+    passToHost(collection, &GateCollection::gateRemoved, host, &List::remove);
     const auto onEdit = [=](auto request, Edge edge) {
-        QObject::connect(collection, request, host,
-                         [=](const Gate &gate, double value) { List::edit(host, edge, gate, value); });
+        passToHost(collection, request, host, std::bind_front(&List::edit, edge));
     };
     onEdit(&GateCollection::gateXFromChanged, Edge::XFrom);
     onEdit(&GateCollection::gateXToChanged, Edge::XTo);

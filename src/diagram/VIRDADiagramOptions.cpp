@@ -39,7 +39,7 @@ VIRDADiagramOptions::VIRDADiagramOptions(const SOM *som, RootModel *root, QObjec
     }
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_root, m_controller, m_config);
+    binding::announceLossOf(this, m_controller, m_config);
     if (m_config)
         binding::star::followConfig(m_config, this, &Self::displayVirdaAxesChanged);
     if (m_controller) {

@@ -18,7 +18,7 @@ PDLocalizationControls::PDLocalizationControls(const qalvex::som::SOM *som, Root
     , m_som(som)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_root, m_standard, m_som);
+    binding::announceLossOf(this, m_standard, m_som);
     if (trigger()) {
         connect(trigger(), &Trigger::localizationTriggerChannelsChanged, this, &Self::availableChannelsChanged);
         connect(trigger(), &Trigger::triggerChannelIdxChanged, this, &Self::triggerChannelChanged);
@@ -57,7 +57,7 @@ AutomationRectangle *Self::areaOfInterest() const
         *area = edited;
         host->setSelection(edited);
     });
-    connect(rectangle, &AutomationRectangle::deleteInitiated, trigger(), &Trigger::resetSelection);
+    binding::passToHost(rectangle, &AutomationRectangle::deleteInitiated, trigger(), &Trigger::resetSelection);
     return rectangle;
 }
 

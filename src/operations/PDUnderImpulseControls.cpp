@@ -95,8 +95,10 @@ void Self::setPdEventChannel(QelChannel *chan)
     const ChannelGroupNode *group = chan ? chan->cgNode() : nullptr;
     const PDPipe pipe = pipeOf(group);
     if (binding::remember(m_pdInput, QPointer(binding::pdChannelOf(group)))) {
+        const QPointer alive(this);
         emit pdEventChannelChanged();
-        setPdFilter(pipe);
+        if (alive)
+            setPdFilter(pipe);
     }
 }
 

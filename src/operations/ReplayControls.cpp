@@ -48,11 +48,11 @@ ReplayControls::ReplayControls(RootModel *root, QObject *parent)
 void Self::followController()
 {
     m_state = fromHost(m_controller->replayState()).value_or(ReplayState_Unknown);
-    connect(m_controller, &Controller::replayStateChanged, this,
-            [this](Controller::ReplayState, Controller::ReplayState now) {
-                if (const auto mapped = fromHost(now); mapped && binding::remember(m_state, *mapped))
-                    emit stateChanged(*mapped);
-            });
+    // The signal's state is out of date when an earlier receiver has answered it with a command.
+    connect(m_controller, &Controller::replayStateChanged, this, [this] {
+        if (const auto mapped = fromHost(m_controller->replayState()); mapped && binding::remember(m_state, *mapped))
+            emit stateChanged(*mapped);
+    });
     binding::reread(m_controller, &Controller::startReplayAtChanged, this, &Self::replayFrom, &Self::replayFromChanged);
     binding::reread(m_controller, &Controller::endReplayAtChanged, this, &Self::replayThrough,
                     &Self::replayThroughChanged);

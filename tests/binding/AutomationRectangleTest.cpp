@@ -16,6 +16,13 @@ TEST(Rectangle, AnEditAnnouncesEdgeThenSizeUnlessWithinTheTolerance)
                                    "yFromChanged(0.5)", "heightChanged(1.5)", "yToChanged(3)", "heightChanged(2.5)"}));
 }
 
+TEST(Rectangle, AnEdgeMayGoFromOneInfinityToTheOther)
+{
+    AutomationRectangle rectangle(0, 10, infinity, infinity, -1, nullptr, nullptr);
+    rectangle.setYFrom(-infinity);
+    EXPECT_EQ(rectangle.yFrom(), -infinity);
+}
+
 TEST(Rectangle, DeletionZeroesTheEdgesOnceAndIsNoEdit)
 {
     AutomationRectangle rectangle(0, 10, 1, 0, 3, nullptr, nullptr);

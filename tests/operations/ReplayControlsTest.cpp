@@ -66,6 +66,18 @@ TEST_F(Replay, PassingStatesAndRepeatsAreNotAnnounced)
     EXPECT_EQ(heard.takeLine(), "state(2) state(3)");
 }
 
+TEST_F(Replay, ACommandFromInsideAStateChangeLeavesNoOtherObjectBehind)
+{
+    load();
+    const auto *laterSession = session();
+    const auto *later = own(laterSession->replay());
+    replay->play();
+    QObject::connect(replay, &ReplayControls::stateChanged, [this] { replay->unloadFile(); });
+    replay->stop();
+    EXPECT_EQ(later->state(), ReplayControls::ReplayState_NotLoaded);
+    EXPECT_TRUE(laterSession->online());
+}
+
 TEST_F(Replay, OnlyAFileUrlIsTurnedIntoAPath)
 {
     const std::pair<QString, QString> rows[] = {{"file:///data/first%20run", "/data/first run"},

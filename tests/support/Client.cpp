@@ -131,6 +131,11 @@ QObject *Client::wrapperOf(const QMetaObject *meta) const
     return nullptr;
 }
 
+void Client::letGoOf(const QObject *wrapper)
+{
+    std::erase_if(m_wrappers, [wrapper](const auto &entry) { return entry.second.get() == wrapper; });
+}
+
 QList<QMetaProperty> Client::propertiesOf(const QObject *wrapper)
 {
     QList<QMetaProperty> properties;

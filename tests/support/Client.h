@@ -20,6 +20,7 @@ public:
     QList<QObject *> wrappers() const;
     /// The first of that class, or null.
     QObject *wrapperOf(const QMetaObject *meta) const;
+    void letGoOf(const QObject *wrapper);
 
     static QList<QMetaProperty> propertiesOf(const QObject *wrapper);
     static QList<QMetaMethod> slotsOf(const QObject *wrapper);

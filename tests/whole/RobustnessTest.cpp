@@ -1,5 +1,6 @@
 #include <core/QelSoftware.h>
 #include <entry/ScriptBridge.h>
+#include <operations/PDUnderImpulseControls.h>
 #include <rig/LiveValues.h>
 #include <support/Client.h>
 #include <support/HostTest.h>
@@ -162,18 +163,21 @@ TEST_F(Robustness, AnyOneHostObjectMayBeDestroyed)
         SCOPED_TRACE(qPrintable(kind));
         const Stage stage;
 
-        // The first signal comes while most wrappers have not yet heard of the loss.
+        // The client acts in the middle of it, at the first signal, while most wrappers have not yet heard of the loss.
         bool heard = false;
+        const auto act = [&] {
+            if (std::exchange(heard, true))
+                return;
+            stage.client.readEverything();
+            stage.client.callEverything();
+        };
         std::deque<Recorder> listeners;
-        for (const QObject *wrapper : stage.client.wrappers()) {
-            listeners.emplace_back(wrapper).handler = [&] {
-                if (!std::exchange(heard, true))
-                    stage.client.readEverything();
-            };
-        }
+        for (const QObject *wrapper : stage.client.wrappers())
+            listeners.emplace_back(wrapper).handler = act;
 
-        delete stage.hostObjects().value(kind);
-        heard = true;
+        QObject *victim = stage.hostObjects().value(kind);
+        QObject::connect(victim, &QObject::destroyed, act);
+        delete victim;
         stage.client.readEverything();
         stage.client.callEverything();
         if (stage.rig.som && stage.rig.root)
@@ -214,6 +218,34 @@ TEST_F(Robustness, TheWholeHostMayGoWithThrottledCallsPending)
         }
         stage.client.readEverything();
         stage.client.callEverything();
+    }
+}
+
+TEST_F(Robustness, AClientMayDeleteAWrapperOnHearingThatItIsNoLongerValid)
+{
+    const std::function<void(Stage &)> losses[] = {
+        [](Stage &stage) { delete stage.rig.som; },
+        [](Stage &stage) { delete stage.rig.root; },
+        [](Stage &stage) { delete stage.rig.view; },
+        [](Stage &stage) { stage.rig.som->removeUnit(stage.rig.som->auNodes().first()); },
+        [](Stage &stage) {
+            QObject *impulse = stage.client.wrapperOf(&PDUnderImpulseControls::staticMetaObject);
+            static_cast<PDUnderImpulseControls *>(impulse)->setPdEventChannel(nullptr);
+        },
+    };
+    for (const auto &lose : losses) {
+        Stage stage;
+        const int held = stage.client.wrappers().size();
+        std::deque<Recorder> listeners;
+        for (const QObject *wrapper : stage.client.wrappers()) {
+            Recorder &listener = listeners.emplace_back(wrapper);
+            listener.handler = [&, wrapper] {
+                if (listener.take().contains("validChanged(false)"))
+                    stage.client.letGoOf(wrapper);
+            };
+        }
+        lose(stage);
+        EXPECT_LT(stage.client.wrappers().size(), held);
     }
 }
 
