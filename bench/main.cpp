@@ -174,16 +174,25 @@ void channels(State &state)
     }
 }
 
-/// In KiB, after that many wrappers made and deleted and as many changes of the active channel.
-double heapAfter(int count, const standin::Rig &rig, const QelChannel &active)
+/// In KiB, after 1,000 and after 100,000 wrappers made and deleted and as many changes of the active channel.
+std::pair<double, double> heapInUse()
 {
-    for (int i = 0; i < count; ++i) {
-        delete active.pd();
-        rig.root->cgSelection().select(rig.node(i % 3));
-        QCoreApplication::processEvents();
-    }
-    const auto heap = mallinfo2();
-    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+    const standin::Rig rig;
+    QelMeasurementSession session(nullptr);
+    session.makeConnections(rig.som, rig.root);
+    const std::unique_ptr<QelChannel> active(session.activeChannel());
+
+    int round = 0;
+    const auto heapAfter = [&](int rounds) {
+        for (; round < rounds; ++round) {
+            delete active->pd();
+            rig.root->cgSelection().select(rig.node((round + 1) % 3));
+            QCoreApplication::processEvents();
+        }
+        const auto heap = mallinfo2();
+        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+    };
+    return {heapAfter(1'000), heapAfter(100'000)};
 }
 
 /// Keeps the fastest repetition of each benchmark, which is the one least disturbed by the rest of the machine.
@@ -225,19 +234,6 @@ bool report(const std::string &work, const std::string &ours, const std::string 
     return met;
 }
 
-bool reportHeap()
-{
-    const standin::Rig rig;
-    QelMeasurementSession session(nullptr);
-    session.makeConnections(rig.som, rig.root);
-    const std::unique_ptr<QelChannel> active(session.activeChannel());
-
-    const double floor = heapAfter(1'000, rig, *active);
-    const double ours = heapAfter(99'000, rig, *active);
-    return report("heap after 100,000 against 1,000", fmt::format("{:.0f} KiB", ours), fmt::format("{:.0f} KiB", floor),
-                  fmt::format("{:+.1f} KiB", ours - floor), "within 64 KiB", ours - floor <= 64);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -251,6 +247,9 @@ int main(int argc, char *argv[])
 
     const QCoreApplication application(argc, argv);
     qalvex::brisel::ScriptBridge::initialize(nullptr, nullptr, nullptr, {});
+
+    // First, while the allocator's caches hold nothing from the other rows.
+    const auto [heapEarly, heapLate] = heapInUse();
 
     const Row rows[] = {
         {"read bandwidth", read<ChPDOptions>, read<PlainOptions>, 1.5},
@@ -277,7 +276,9 @@ int main(int argc, char *argv[])
                           + (row.mayAllocate ? "" : fmt::format(", no allocation ({} made)", allocated)),
                       ours / floor <= row.goal && allocated == 0);
     }
-    met &= reportHeap();
+    met &= report("heap after 100,000 against 1,000", fmt::format("{:.0f} KiB", heapLate),
+                  fmt::format("{:.0f} KiB", heapEarly), fmt::format("{:+.1f} KiB", heapLate - heapEarly),
+                  "within 64 KiB", heapLate - heapEarly <= 64);
 
     qalvex::brisel::ScriptBridge::deinitialize();
     return met ? 0 : 1;

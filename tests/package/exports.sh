@@ -6,12 +6,14 @@ failed=0
 
 for interface in "$(dirname "$0")"/../interface/*.txt; do
     class=$(basename "$interface" .txt)
-    # A member may be the base's, whose name is the class's with a suffix. A getter may not be named as its property.
+    # A member may be the base's, whose name is the class's with a suffix.
+    exported=$(sed -nE "s/^$class(Base|AutomationBase)?:://p" <<<"$symbols")
     for member in "$class(" "~$class(" staticMetaObject $(
         sed -nE 's/^(signal|slot) [^ ]+ ([^(]+\().*/\2/p' "$interface"
         sed -nE 's/^property [^ ]+ (__)?([^ ]+).*/\2(/p' "$interface"
     ); do
-        if ! grep -qiE "^$class(Base|AutomationBase)?::(screenshot)?${member/(/\\(}" <<<"$symbols"; then
+        [[ $class::$member != 'AutomationScreenshot::type(' ]] || member='screenshotType('
+        if [[ $'\n'$exported != *$'\n'"$member"* ]]; then
             echo "$class::$member is not exported"
             failed=1
         fi
