@@ -45,6 +45,9 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
     init(updater);
 }
 
+// A client that destroys the rectangle on hearing of its deletion still wants the gate gone.
+AutomationRectangle::~AutomationRectangle() { finishDeletion(); }
+
 AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.0, 0.0, 0.0, -1, nullptr, nullptr); }
 
 void Self::init(GateUpdater *updater)
@@ -90,8 +93,15 @@ void Self::deleteRectangle()
     if (!valid())
         return;
     const QPointer alive(this);
+    m_deleting = true;
     m_deleted.set(true);
     if (alive)
+        finishDeletion();
+}
+
+void Self::finishDeletion()
+{
+    if (std::exchange(m_deleting, false))
         emit deleteInitiated();
 }
 

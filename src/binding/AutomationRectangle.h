@@ -43,6 +43,7 @@ public:
                         double yTo, int idxInCollection, GateUpdater *updater, QObject *parent);
     AutomationRectangle(const Condition &source, double xFrom, double xTo, double yFrom, double yTo,
                         int idxInCollection, GateUpdater *updater, QObject *parent);
+    ~AutomationRectangle() override;
 
     /// For when there is no area to show: it is never valid and ignores every edit.
     static AutomationRectangle *createEmpty();
@@ -86,6 +87,7 @@ private:
     void init(GateUpdater *updater);
     double shown(binding::Edge edge) const;
     void setEdge(binding::Edge edge, double value, Origin origin);
+    void finishDeletion();
     void setIndex(int index);
     void onGateUpdated(int index, double xFrom, double xTo, double yFrom, double yTo);
     void onGateRemoved(int index);
@@ -94,6 +96,7 @@ private:
     std::array<double, 4> m_edges;
     int m_index;
     unsigned m_updates = 0;
+    bool m_deleting = false;
     Condition m_validSource;
     Condition m_editableSource;
     qalvex::data::Store<bool> m_deleted{false};

@@ -18,7 +18,6 @@ class SOM;
 namespace qalvex::algo::pd {
 class IEC60270Validator;
 class IEEEC57113Validator;
-class PDScope;
 class PhaseAmplitudeGating;
 } // namespace qalvex::algo::pd
 

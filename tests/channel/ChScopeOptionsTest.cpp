@@ -122,6 +122,9 @@ TEST_F(ScopeOptions, AnAreaMayBeDestroyedOnHearingThatTheSelectionIsGone)
     auto area = doomedArea();
     selection->selectionBecomes(boost::none);
     EXPECT_FALSE(area);
+    doomedArea()->deleteRectangle();
+    EXPECT_EQ(calls.take(), Texts{"resetSelection()"});
+
     area = doomedArea();
     delete selection;
     EXPECT_FALSE(area);

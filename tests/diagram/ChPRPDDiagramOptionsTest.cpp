@@ -133,3 +133,12 @@ TEST_F(PRPDDiagram, AClientMayDestroyRectanglesAndCollectionWhenTheListChanges)
     rectangle->setYTo(3);
     EXPECT_EQ(hostGates(), "[[0, 1, 1, 3]]");
 }
+
+TEST_F(PRPDDiagram, ADeletionReachesTheHostEvenIfTheClientDestroysTheRectangleHalfway)
+{
+    host.gating->phaseAmpGatesBecomes({{0, 1, 1, 2}, {0, 1, 3, 4}});
+    auto *rectangle = rectangles().first();
+    QObject::connect(rectangle, &AutomationRectangle::validChanged, [rectangle] { delete rectangle; });
+    rectangle->deleteRectangle();
+    EXPECT_EQ(hostGates(), "[[0, 1, 3, 4]]");
+}
