@@ -3,6 +3,7 @@
 #include <binding/GateUpdater.h>
 #include <binding/Values.h>
 
+using binding::allEdges;
 using binding::Edge;
 using qalvex::data::Store;
 using Self = AutomationRectangle;
@@ -12,12 +13,9 @@ using Self = AutomationRectangle;
 
 namespace {
 
-constexpr std::array allEdges{Edge::XFrom, Edge::XTo, Edge::YFrom, Edge::YTo};
 constexpr std::array edgeSignals{&Self::xFromChanged, &Self::xToChanged, &Self::yFromChanged, &Self::yToChanged};
 
 size_t at(Edge edge) { return static_cast<size_t>(edge); }
-
-bool andNot(bool condition, bool deleted) { return condition && !deleted; }
 
 } // namespace
 
@@ -39,8 +37,6 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
     , m_index(idxInCollection)
     , m_validSource(std::move(validSource))
     , m_editableSource(std::move(editableSource))
-    , m_valid(derive(andNot, m_validSource, m_deleted))
-    , m_editable(derive(andNot, m_editableSource, m_deleted))
 {
     init(updater);
 }
@@ -52,26 +48,46 @@ AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.
 
 void Self::init(GateUpdater *updater)
 {
-    m_valid.subscribeGuarded([this](bool valid) { emit validChanged(valid); });
-    if (updater) {
-        connect(updater, &GateUpdater::gateRemoved, this, &Self::onGateRemoved);
-        connect(updater, &GateUpdater::gateResurrected, this, [this](int index) {
-            if (index == m_index)
-                m_deleted.set(false);
-        });
-        connect(updater, &GateUpdater::gateAdded, this, [this](int index) {
-            if (index <= m_index)
-                setIndex(m_index + 1);
-        });
-        connect(updater, &GateUpdater::gateUpdated, this, &Self::onGateUpdated);
-    }
+    m_validSource.subscribe([this](bool, bool) { m_announcedValid.sample(); });
+    m_announcedValid.subscribeGuarded([this](bool valid) { emit validChanged(valid); });
     connect(this, &Self::validChanged, this, &Self::announceInvalid);
+    if (!updater)
+        return;
+
+    const auto on = [this, updater](auto signal, auto takeNote) {
+        connect(updater, signal, this, [=, this](int index, auto... edges) {
+            takeNote(index, edges...);
+            if (!updater->quiet)
+                announce();
+        });
+    };
+    on(&GateUpdater::gateRemoved, [this](int index) {
+        if (index == m_index) {
+            m_deleted = true;
+            m_index = -1;
+        } else if (index < m_index) {
+            --m_index;
+        }
+    });
+    on(&GateUpdater::gateResurrected, [this](int index) {
+        if (index == m_index)
+            m_deleted = false;
+    });
+    on(&GateUpdater::gateAdded, [this](int index) {
+        if (index <= m_index)
+            ++m_index;
+    });
+    on(&GateUpdater::gateUpdated, [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
+        if (index == m_index)
+            m_incoming = {xFrom, xTo, yFrom, yTo};
+    });
 }
 
-void Self::setEditHandler(const QObject *context, EditHandler handler)
+void Self::setEditHandler(const QObject *context, EditHandler handler, HostReader reader)
 {
     m_editContext = context;
     m_editHandler = std::move(handler);
+    m_hostReader = std::move(reader);
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }
@@ -80,8 +96,11 @@ double Self::yFrom() const { return shown(Edge::YFrom); }
 double Self::yTo() const { return shown(Edge::YTo); }
 double Self::width() const { return xTo() - xFrom(); }
 double Self::height() const { return yTo() - yFrom(); }
-bool Self::valid() const { return m_valid.value(); }
-int Self::idxInCollection() const { return m_index; }
+bool Self::valid() const { return m_validSource.value() && !m_deleted; }
+bool Self::editable() const { return m_editableSource.value() && !m_deleted; }
+
+// A client that hears of a removal can still read which gate it was.
+int Self::idxInCollection() const { return m_deleted ? m_announcedIndex : m_index; }
 
 void Self::setXFrom(double value) { setEdge(Edge::XFrom, value, Origin::Client); }
 void Self::setXTo(double value) { setEdge(Edge::XTo, value, Origin::Client); }
@@ -94,7 +113,8 @@ void Self::deleteRectangle()
         return;
     const QPointer alive(this);
     m_deleting = true;
-    m_deleted.set(true);
+    m_deleted = true;
+    m_announcedValid.sample();
     if (alive)
         finishDeletion();
 }
@@ -107,55 +127,58 @@ void Self::finishDeletion()
 
 double Self::shown(Edge edge) const { return valid() ? m_edges[at(edge)] : 0.0; }
 
+bool Self::isNewsToHost(Edge edge, double value) const
+{
+    // The host has nothing behind a rectangle that is not valid.
+    if (!valid())
+        return true;
+    const auto gate = m_hostReader ? m_hostReader() : std::nullopt;
+    return gate && !binding::nearlyEqual(edgeOf(*gate, edge), value);
+}
+
 void Self::setEdge(Edge edge, double value, Origin origin)
 {
-    if (!m_editable.value())
+    m_incoming[at(edge)].reset();
+    if (!editable())
         return;
 
     const bool horizontal = edge == Edge::XFrom || edge == Edge::XTo;
     const auto size = horizontal ? &Self::width : &Self::height;
     const double sizeBefore = (this->*size)();
-    const bool changed = binding::remember(m_edges[at(edge)], value);
+    double &stored = m_edges[at(edge)];
+    // NaN and the infinities count as a change even where they stand already.
+    const bool repeated = binding::identical(stored, value);
+    const bool changed = binding::remember(stored, value);
     const QPointer alive(this);
 
-    // The host has nothing behind a rectangle that is not valid, so there even the stored value is news to it.
-    if (origin == Origin::Client && m_editContext && (changed || !valid()))
+    if (origin == Origin::Client && m_editContext && (changed || isNewsToHost(edge, value)))
         EditHandler{m_editHandler}(edge, value);
-    if (alive && changed)
-        emit(this->*edgeSignals[at(edge)])(value);
-    if (alive && changed && !binding::nearlyEqual(sizeBefore, (this->*size)()))
+    else if (!changed)
+        return;
+    if (!alive || !editable())
+        return;
+
+    // Meanwhile a later value may have been announced, or the host may have kept the old one.
+    double &announced = m_announcedEdges[at(edge)];
+    if (!binding::alike(announced, stored) || (changed && repeated)) {
+        announced = stored;
+        emit(this->*edgeSignals[at(edge)])(stored);
+    }
+    if (alive && editable() && !binding::nearlyEqual(sizeBefore, (this->*size)()))
         emit(this->*(horizontal ? &Self::widthChanged : &Self::heightChanged))((this->*size)());
 }
 
-void Self::setIndex(int index)
-{
-    if (binding::remember(m_index, index))
-        emit idxInCollectionChanged(index);
-}
+void Self::overrule(Edge edge, double value) { binding::remember(m_edges[at(edge)], value); }
 
-void Self::onGateUpdated(int index, double xFrom, double xTo, double yFrom, double yTo)
+void Self::announce()
 {
-    if (index != m_index)
-        return;
-    const std::array values{xFrom, xTo, yFrom, yTo};
     const QPointer alive(this);
-    // A client that edits on hearing of one edge brings on a newer update, which the rest of this one must not undo.
-    const unsigned update = ++m_updates;
+    m_announcedValid.sample();
+    if (alive && binding::remember(m_announcedIndex, m_index))
+        emit idxInCollectionChanged(m_index);
     for (const Edge edge : allEdges) {
-        if (alive && update == m_updates)
-            setEdge(edge, values[at(edge)], Origin::Host);
-    }
-}
-
-void Self::onGateRemoved(int index)
-{
-    if (index < m_index) {
-        setIndex(m_index - 1);
-    } else if (index == m_index) {
-        const QPointer alive(this);
-        m_deleted.set(true);
-        if (alive)
-            setIndex(-1);
+        if (alive && m_incoming[at(edge)])
+            setEdge(edge, *m_incoming[at(edge)], Origin::Host);
     }
 }
 
@@ -163,15 +186,16 @@ void Self::announceInvalid()
 {
     if (valid())
         return;
-    const auto dropsToZero = [edges = m_edges](Edge edge) { return edges[at(edge)] != 0.0; };
+    const QPointer alive(this);
+    const auto dropsToZero = [edges = m_announcedEdges](Edge edge) { return edges[at(edge)] != 0.0; };
     for (const Edge edge : allEdges) {
-        if (dropsToZero(edge))
+        if (alive && dropsToZero(edge))
             emit(this->*edgeSignals[at(edge)])(shown(edge));
     }
-    if (dropsToZero(Edge::XFrom) || dropsToZero(Edge::XTo))
-        emit widthChanged(0.0);
-    if (dropsToZero(Edge::YFrom) || dropsToZero(Edge::YTo))
-        emit heightChanged(0.0);
+    if (alive && (dropsToZero(Edge::XFrom) || dropsToZero(Edge::XTo)))
+        emit widthChanged(width());
+    if (alive && (dropsToZero(Edge::YFrom) || dropsToZero(Edge::YTo)))
+        emit heightChanged(height());
 }
 
 #include "moc_AutomationRectangle.cpp"

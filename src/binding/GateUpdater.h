@@ -10,6 +10,9 @@ class GateUpdater : public QObject
 public:
     using QObject::QObject;
 
+    /// While this is set the rectangles only take note, so no client runs. The owner has them announce afterwards.
+    bool quiet = false;
+
 signals:
     void gateUpdated(int idx, double xFrom, double xTo, double yFrom, double yTo);
     void gateRemoved(int idx);

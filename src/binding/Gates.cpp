@@ -4,6 +4,11 @@
 
 namespace binding {
 
+double edgeOf(const Gate &gate, Edge edge)
+{
+    return std::array{gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo()}[static_cast<size_t>(edge)];
+}
+
 Gate withEdge(Gate gate, Edge edge, double value)
 {
     switch (edge) {
@@ -30,8 +35,10 @@ bool sameGate(const Gate &a, const Gate &b)
                && identical(a.yTo(), b.yTo()));
 }
 
-int indexOfGate(const QList<Gate> &gates, const Gate &gate)
+int indexOfGate(const QList<Gate> &gates, const Gate &gate, int preferred)
 {
+    if (inRange(preferred, 0, gates.size() - 1) && sameGate(gates[preferred], gate))
+        return preferred;
     const auto found = std::find_if(gates.begin(), gates.end(), std::bind_front(sameGate, gate));
     return found == gates.end() ? -1 : static_cast<int>(found - gates.begin());
 }

@@ -31,16 +31,18 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
     updater->setParent(area);
     validator->setParent(area);
 
-    area->setEditHandler(model, [model](binding::Edge edge, double value) {
+    const auto edit = [model](binding::Edge edge, double value) {
         const Gate selection = model->selection().value_or(Gate(-1.0, -1.0, -1.0, -1.0));
         model->setSelection(binding::withEdgeInDegrees(selection, edge, value));
-    });
+    };
+    const auto read = [model = QPointer(model)] {
+        return model && model->selection() ? std::optional(binding::inDegrees(*model->selection())) : std::nullopt;
+    };
+    area->setEditHandler(model, edit, read);
 
-    const auto showSelection = [model = QPointer(model), updater] {
-        if (!model || !model->selection())
-            return;
-        const Gate shown = binding::inDegrees(*model->selection());
-        emit updater->gateUpdated(noIndex, shown.xFrom(), shown.xTo(), shown.yFrom(), shown.yTo());
+    const auto showSelection = [read, updater] {
+        if (const auto shown = read())
+            emit updater->gateUpdated(noIndex, shown->xFrom(), shown->xTo(), shown->yFrom(), shown->yTo());
     };
     QObject::connect(model, &Selection::selectionChanged, updater, showSelection);
 

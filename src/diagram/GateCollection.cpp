@@ -2,105 +2,28 @@
 
 #include <binding/AutomationRectangle.h>
 #include <binding/GateUpdater.h>
-#include <binding/Values.h>
-
-#include <numeric>
+#include <binding/Wiring.h>
 
 using binding::Edge;
 using binding::Gate;
+using binding::gatesOf;
+using binding::GateStep;
 using binding::indexOfGate;
-using binding::sameGate;
-using Gates = GateCollection::Gates;
+using binding::indexOfId;
 using Self = GateCollection;
 
 namespace {
 
 constexpr int none = -1;
 
-/// Where each old gate stands in the new list. No two get the same place, even if they are equal.
-std::vector<int> newPlaces(const Gates &old, const Gates &now)
-{
-    std::vector<int> places(old.size(), none);
-    std::vector<bool> taken(now.size());
-
-    // A list of the same length has been edited or reordered: what has not moved keeps its place.
-    for (int i = 0; old.size() == now.size() && i < old.size(); ++i) {
-        if (sameGate(old[i], now[i])) {
-            places[i] = i;
-            taken[i] = true;
-        }
-    }
-
-    for (int i = 0; i < old.size(); ++i) {
-        if (places[i] != none)
-            continue;
-        std::vector<int> vacant;
-        for (int j = 0; j < now.size(); ++j) {
-            if (!taken[j] && sameGate(now[j], old[i]))
-                vacant.push_back(j);
-        }
-        size_t contenders = 0;
-        for (int later = i; later < old.size(); ++later)
-            contenders += places[later] == none && sameGate(old[later], old[i]) ? 1 : 0;
-
-        // Of equal gates, the first are the ones that a removal takes.
-        if (contenders <= vacant.size()) {
-            places[i] = vacant.front();
-            taken[vacant.front()] = true;
-        }
-    }
-    return places;
-}
-
-struct Step
-{
-    enum { Added, Removed, Updated } kind;
-    int index;
-};
-
-/// What the rectangles of the old list must be told to end up showing the new one.
-std::vector<Step> stepsBetween(const Gates &old, const Gates &now)
-{
-    const std::vector<int> places = newPlaces(old, now);
-    std::vector<Step> steps;
-
-    // Indices into the old list, with `none` where a gate has been inserted.
-    QVector<int> work(old.size());
-    std::iota(work.begin(), work.end(), 0);
-    const auto remove = [&](int index) {
-        steps.push_back({Step::Removed, index});
-        work.removeAt(index);
-    };
-
-    for (int i = 0; i < work.size();) {
-        const int place = work[i] == none ? none : places[work[i]];
-        if (place == none || place == i) {
-            ++i;
-        } else if (place > i) {
-            steps.insert(steps.end(), place - i, {Step::Added, i});
-            work.insert(i, place - i, none);
-        } else {
-            for (int before = i - 1; before >= place; --before)
-                remove(before);
-        }
-    }
-    while (work.size() > now.size())
-        remove(now.size());
-    for (int i = 0; i < now.size(); ++i) {
-        const int origin = work.value(i, none);
-        if (origin == none || !sameGate(old[origin], now[i]))
-            steps.push_back({Step::Updated, i});
-    }
-    return steps;
-}
-
 /// A rectangle ignores a change within its tolerance, so its edges may be that far from those of its gate.
-int indexOfShown(const Gates &gates, const Gate &shown)
+int indexOfShown(const Self::Gates &gates, const AutomationRectangle &rectangle)
 {
-    const int exact = indexOfGate(gates, shown);
+    const Gate shown(rectangle.xFrom(), rectangle.xTo(), rectangle.yFrom(), rectangle.yTo());
+    const int exact = indexOfGate(gates, shown, rectangle.idxInCollection());
     for (int i = 0; exact == none && i < gates.size(); ++i) {
-        const auto near = [&](auto edge) { return binding::alike((gates[i].*edge)(), (shown.*edge)()); };
-        if (near(&Gate::xFrom) && near(&Gate::xTo) && near(&Gate::yFrom) && near(&Gate::yTo))
+        const auto near = [&](Edge edge) { return binding::alike(edgeOf(gates[i], edge), edgeOf(shown, edge)); };
+        if (std::all_of(binding::allEdges.begin(), binding::allEdges.end(), near))
             return i;
     }
     return exact;
@@ -108,41 +31,49 @@ int indexOfShown(const Gates &gates, const Gate &shown)
 
 } // namespace
 
+int Self::Claim::indexIn(const Entries &entries) const
+{
+    const int index = indexOfId(entries, id);
+    return index != none && (!lastRevision || entries[index].revision <= *lastRevision) ? index : none;
+}
+
 GateCollection::GateCollection(const Gates &gates, QObject *parent)
     : QObject(parent)
-    , m_gates(gates)
     , m_updater(new GateUpdater(this))
-{}
+{
+    setGates(gates);
+}
 
 QVariantList Self::gates()
 {
     QVariantList rectangles;
-    for (int i = 0; i < m_gates.size(); ++i)
-        rectangles << QVariant::fromValue(makeRectangle(m_gates.at(i), i, m_updater));
+    for (int i = 0; i < m_listed.size(); ++i)
+        rectangles << QVariant::fromValue(makeRectangle(i, true));
     return rectangles;
 }
 
 void Self::setGates(const Gates &gates)
 {
-    m_waiting << gates;
+    m_ledger.update(gates, std::exchange(m_meant, none));
+    walkTo(m_ledger.entries());
+
+    // All is in place, so from here on a client may do anything, and so bring on another list.
     const QPointer alive(this);
-    while (alive && !m_telling && !m_waiting.isEmpty()) {
-        const Gates next = m_waiting.takeFirst();
-        m_telling = true;
-        tellRectangles(next);
-        if (!alive)
-            return;
-        m_telling = false;
-        m_gates = next;
-        emit gatesChanged();
+    const std::vector handedOut = m_handedOut;
+    forgetDeadRectangles();
+    for (const auto &[rectangle, claim] : handedOut) {
+        if (rectangle)
+            rectangle->announce();
     }
+    if (alive)
+        emit gatesChanged();
 }
 
 void Self::setHostReader(std::function<Gates()> reader) { m_hostReader = std::move(reader); }
 
 AutomationRectangle *Self::gateAtIndex(int index)
 {
-    return binding::inRange(index, 0, m_gates.size() - 1) ? makeRectangle(m_gates.at(index), none, nullptr) : nullptr;
+    return binding::inRange(index, 0, m_listed.size() - 1) ? makeRectangle(index, false) : nullptr;
 }
 
 void Self::addGate(double xFrom, double xTo, double yFrom, double yTo)
@@ -151,134 +82,143 @@ void Self::addGate(double xFrom, double xTo, double yFrom, double yTo)
         std::swap(xFrom, xTo);
     if (yFrom > yTo)
         std::swap(yFrom, yTo);
-    if (const Gate gate(xFrom, xTo, yFrom, yTo); indexOfGate(m_gates, gate) == none)
-        emit gateAdded(gate);
+    catchUpWithHost();
+    if (const Gate gate(xFrom, xTo, yFrom, yTo); indexOfGate(gatesOf(m_ledger.entries()), gate) == none)
+        request(none, [&] { emit gateAdded(gate); });
 }
 
 bool Self::removeGate(AutomationRectangle *gate)
 {
-    if (!gate)
+    if (!gate || !gate->valid())
         return false;
-    const QPointer alive(this);
-    const Gate shown(gate->xFrom(), gate->xTo(), gate->yFrom(), gate->yTo());
-    moveToFirstEqualGate(gate);
-    return alive && removeGateAtIndex(indexOfShown(m_gates, shown));
+    const auto own = std::find_if(m_handedOut.begin(), m_handedOut.end(),
+                                  [gate](const HandedOut &entry) { return entry.rectangle == gate; });
+    return own != m_handedOut.end() ? requestRemoval(*own->claim)
+                                    : removeGateAtIndex(indexOfShown(gatesOf(m_listed), *gate));
 }
 
 bool Self::removeGateAtIndex(int index)
 {
-    if (!binding::inRange(index, 0, m_gates.size() - 1))
-        return false;
-    // A copy: the host's answer replaces the list while the signal is under way.
-    emit gateRemoved(Gate(m_gates.at(index)));
-    return true;
+    return binding::inRange(index, 0, m_listed.size() - 1) && requestRemoval({m_listed.at(index).id});
 }
 
 void Self::clearAllGates()
 {
     const QPointer alive(this);
-    for (const Gate &gate : Gates(m_gates)) {
+    for (const auto &entry : Entries(m_listed)) {
         if (alive)
-            emit gateRemoved(gate);
+            requestRemoval({entry.id});
     }
 }
 
-AutomationRectangle *Self::makeRectangle(const Gate &gate, int index, GateUpdater *updater)
+AutomationRectangle *Self::makeRectangle(int index, bool follows)
 {
-    auto *rectangle =
-        new AutomationRectangle(gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo(), index, updater, nullptr);
-    m_gateOf.insert(rectangle, gate);
-    rectangle->setEditHandler(this, std::bind_front(&Self::requestEdit, this, rectangle));
-    connect(rectangle, &AutomationRectangle::deleteInitiated, this, [this, rectangle] { requestRemoval(rectangle); });
-    connect(rectangle, &QObject::destroyed, this, [this, rectangle] { m_gateOf.remove(rectangle); });
+    const auto &[id, revision, gate] = m_listed.at(index);
+    auto *rectangle = new AutomationRectangle(gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo(),
+                                              follows ? index : none, follows ? m_updater : nullptr, nullptr);
+    const auto claim = std::make_shared<Claim>(Claim{id, follows ? std::nullopt : std::optional(revision)});
+
+    rectangle->setEditHandler(
+        this, [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); },
+        [=, this] { return hostGate(*claim); });
+    binding::passToHost(rectangle, &AutomationRectangle::deleteInitiated, this,
+                        [claim](Self *collection) { collection->requestRemoval(*claim); });
+
+    if (m_handedOut.size() == m_handedOut.capacity())
+        forgetDeadRectangles();
+    m_handedOut.push_back({rectangle, claim});
     return rectangle;
 }
 
-Gates Self::hostGates() const { return m_hostReader ? m_hostReader() : m_gates; }
-
-void Self::requestEdit(AutomationRectangle *rectangle, Edge edge, double value)
+void Self::forgetDeadRectangles()
 {
-    constexpr std::array requests{&Self::gateXFromChanged, &Self::gateXToChanged, &Self::gateYFromChanged,
-                                  &Self::gateYToChanged};
-    const auto stillThere = [alive = QPointer(this), rectangle] {
-        return alive && alive->m_gateOf.contains(rectangle);
-    };
-
-    moveToFirstEqualGate(rectangle);
-    if (!stillThere())
-        return;
-
-    const Gates before = hostGates();
-    const int index = indexOfShown(before, m_gateOf[rectangle]);
-    const Gate old = before.value(index, m_gateOf[rectangle]);
-    if (index == none && indexOfGate(m_gates, old) == none)
-        return;
-
-    // Ahead of the request, because a client may edit again from inside the host's answer.
-    m_gateOf[rectangle] = withEdge(old, edge, value);
-    emit(this->*requests[static_cast<size_t>(edge)])(old, value);
-    if (!stillThere() || index == none)
-        return;
-
-    // Where the host has refused or adjusted the edit, the rectangle stands for what the host made of the gate.
-    if (const Gates after = hostGates();
-        after.size() == before.size() && indexOfShown(after, m_gateOf[rectangle]) == none)
-        m_gateOf[rectangle] = after[index];
+    std::erase_if(m_handedOut, [](const HandedOut &entry) { return !entry.rectangle || entry.rectangle->isRemoved(); });
 }
 
-void Self::requestRemoval(AutomationRectangle *rectangle)
+void Self::walkTo(const Entries &entries)
 {
-    const Gates gates = hostGates();
-    const Gate gate = gates.value(indexOfShown(gates, m_gateOf[rectangle]), m_gateOf[rectangle]);
-    const QPointer alive(this);
-    moveToFirstEqualGate(rectangle);
-    if (alive)
-        emit gateRemoved(gate);
-}
-
-// A request by value reaches the first of several equal gates. So that it reaches the one that this rectangle
-// follows, the rectangles of the two gates trade places first.
-void Self::moveToFirstEqualGate(AutomationRectangle *rectangle)
-{
-    const int own = rectangle->idxInCollection();
-    if (m_telling || own == none || !m_gateOf.contains(rectangle))
-        return;
-    const int first = indexOfGate(m_gates, m_gates.value(own));
-    if (first == none || first == own)
-        return;
-
-    QList<QPointer<AutomationRectangle>> moved;
-    for (AutomationRectangle *other : m_gateOf.keys()) {
-        if (other->m_index == own || other->m_index == first) {
-            other->m_index = own + first - other->m_index;
-            moved << other;
-        }
-    }
-    for (const auto &other : qAsConst(moved)) {
-        if (other)
-            emit other->idxInCollectionChanged(other->m_index);
-    }
-}
-
-void Self::tellRectangles(const Gates &gates)
-{
-    const QPointer alive(this);
-    for (const auto [kind, index] : stepsBetween(m_gates, gates)) {
-        if (!alive)
-            return;
-        if (kind == Step::Added) {
+    const auto quiet = qalvex::data::scopedAssign(m_updater->quiet, true);
+    for (const auto [kind, index] : stepsBetween(std::exchange(m_listed, entries), entries)) {
+        if (kind == GateStep::Added) {
             emit m_updater->gateAdded(index);
-        } else if (kind == Step::Removed) {
+        } else if (kind == GateStep::Removed) {
             emit m_updater->gateRemoved(index);
         } else {
-            const Gate &gate = gates[index];
-            for (auto entry = m_gateOf.begin(); entry != m_gateOf.end(); ++entry) {
-                if (entry.key()->idxInCollection() == index)
-                    entry.value() = gate;
-            }
+            const Gate &gate = entries[index].gate;
             emit m_updater->gateUpdated(index, gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo());
         }
     }
+}
+
+void Self::catchUpWithHost()
+{
+    const int meant = std::exchange(m_meant, none);
+    if (m_hostReader)
+        m_ledger.update(m_hostReader(), meant);
+}
+
+std::optional<Gate> Self::hostGate(const Claim &claim)
+{
+    catchUpWithHost();
+    const int index = claim.indexIn(m_ledger.entries());
+    return index == none ? std::nullopt : std::optional(m_ledger.entries()[index].gate);
+}
+
+// Of a gate that the host has dropped without saying so yet, the old value is harmless unless another gate has it.
+std::optional<Gate> Self::nameForRequest(const Claim &claim)
+{
+    if (const auto gate = hostGate(claim))
+        return gate;
+    const int index = claim.indexIn(m_listed);
+    if (index == none || indexOfGate(gatesOf(m_ledger.entries()), m_listed.at(index).gate) != none)
+        return std::nullopt;
+    return m_listed.at(index).gate;
+}
+
+// The ledger sees the outcome by itself, before any other change can blur it.
+void Self::request(int meant, const std::function<void()> &emitRequest)
+{
+    const QPointer alive(this);
+    m_meant = meant;
+    emitRequest();
+    if (alive)
+        catchUpWithHost();
+}
+
+void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, double value)
+{
+    constexpr std::array requests{&Self::gateXFromChanged, &Self::gateXToChanged, &Self::gateYFromChanged,
+                                  &Self::gateYToChanged};
+    const auto gate = nameForRequest(claim);
+    if (!gate)
+        return;
+
+    // The next change is the rectangle's own. Counted ahead, because a client may edit again from inside the answer.
+    const int index = claim.indexIn(m_ledger.entries());
+    if (claim.lastRevision && index != none)
+        claim.lastRevision = m_ledger.entries()[index].revision + 1;
+
+    const QPointer alive(this);
+    const QPointer editor(rectangle);
+    request(index, [&] { emit(this->*requests[static_cast<size_t>(edge)])(*gate, value); });
+    if (!alive || !editor || !m_hostReader || index == none)
+        return;
+
+    // The host may have refused or adjusted the edit.
+    if (const int place = indexOfId(m_ledger.entries(), claim.id); place != none) {
+        const auto &outcome = m_ledger.entries()[place];
+        rectangle->overrule(edge, edgeOf(outcome.gate, edge));
+        if (claim.lastRevision)
+            claim.lastRevision = std::min(*claim.lastRevision, outcome.revision);
+    }
+}
+
+bool Self::requestRemoval(Claim claim)
+{
+    const auto gate = nameForRequest(claim);
+    if (gate)
+        request(claim.indexIn(m_ledger.entries()), [&] { emit gateRemoved(*gate); });
+    return gate.has_value();
 }
 
 #include "moc_GateCollection.cpp"

@@ -1,19 +1,27 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
-#include <binding/Gates.h>
+#include <diagram/GateLedger.h>
 
-#include <QHash>
 #include <QObject>
+#include <QPointer>
 #include <QVariant>
 
 #include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
 
 class AutomationRectangle;
 class GateUpdater;
 
 /// The gates of one diagram. A client's changes are requests to the host; the list changes when the host answers.
 /// The caller owns every rectangle, and edits through one reach the host only while the collection lives.
+///
+/// A request through a rectangle reaches its own gate, or none once that is gone, also from inside a signal: the list
+/// and every index are up to date before the first signal of a change.
+/// On LOMBE and VIRDA a request reaches every equal gate too, so a gate that is moved exactly onto another merges with
+/// it for good.
 class SCRIPTBRIDGE_EXPORT GateCollection : public QObject
 {
     Q_OBJECT
@@ -23,7 +31,8 @@ class SCRIPTBRIDGE_EXPORT GateCollection : public QObject
     Q_CLASSINFO("CoClassAlias", "GateCollection")
     Q_CLASSINFO("ToSuperClass", "GateCollection")
 
-    /// New rectangles, which follow their gates as the list changes.
+    /// New rectangles, which follow their gates as the list changes. When the host reorders the list, those of a gate
+    /// that a later one overtakes turn invalid.
     Q_PROPERTY(QVariantList gates READ gates NOTIFY gatesChanged)
 
 public:
@@ -39,8 +48,12 @@ public:
     /// For an owner whose host may be ahead of the last `setGates`: how to read its list at any moment.
     void setHostReader(std::function<Gates()> reader);
 
+    /// For the owner, on hearing a request: where the gate that it names stands in the host's list, or -1.
+    int indexMeant() const { return m_meant; }
+
 public slots:
-    /// Null when out of range. This rectangle edits its gate, but does not follow changes made by others.
+    /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, its
+    /// edits and its deletion are dropped.
     AutomationRectangle *gateAtIndex(int index);
     /// Each pair of edges is put in order. A gate that is there already is not added again.
     void addGate(double xFrom, double xTo, double yFrom, double yTo);
@@ -60,21 +73,42 @@ signals:
     void gateYToChanged(const qalvex::algo::pd::LogicalXYValuesSelection &oldGate, double y);
 
 private:
-    AutomationRectangle *makeRectangle(const binding::Gate &gate, int index, GateUpdater *updater);
-    Gates hostGates() const;
-    void requestEdit(AutomationRectangle *rectangle, binding::Edge edge, double value);
-    void requestRemoval(AutomationRectangle *rectangle);
-    void moveToFirstEqualGate(AutomationRectangle *rectangle);
-    void tellRectangles(const Gates &gates);
+    using Entries = binding::GateLedger::Entries;
 
-    Gates m_gates;
+    /// The gate that a rectangle or a request stands for.
+    struct Claim
+    {
+        quint64 id;
+        /// For a rectangle that does not follow its gate: the claim ends with any change beyond this.
+        std::optional<quint64> lastRevision = std::nullopt;
+
+        int indexIn(const Entries &entries) const;
+    };
+
+    struct HandedOut
+    {
+        QPointer<AutomationRectangle> rectangle;
+        std::shared_ptr<Claim> claim;
+    };
+
+    AutomationRectangle *makeRectangle(int index, bool follows);
+    void forgetDeadRectangles();
+    void walkTo(const Entries &entries);
+    void catchUpWithHost();
+    std::optional<binding::Gate> hostGate(const Claim &claim);
+    std::optional<binding::Gate> nameForRequest(const Claim &claim);
+    void request(int meant, const std::function<void()> &emitRequest);
+    void requestEdit(AutomationRectangle *rectangle, Claim &claim, binding::Edge edge, double value);
+    bool requestRemoval(Claim claim);
+
+    /// The host's gates as last seen. Every request is aimed by this alone.
+    binding::GateLedger m_ledger;
+    /// The ledger as of the last `setGates`, which is what clients read.
+    Entries m_listed;
     GateUpdater *m_updater;
     std::function<Gates()> m_hostReader;
-    /// The gate that each live rectangle stands for.
-    QHash<AutomationRectangle *, binding::Gate> m_gateOf;
-    /// Lists that arrive while the rectangles are being told of another wait for their turn.
-    QList<Gates> m_waiting;
-    bool m_telling = false;
+    std::vector<HandedOut> m_handedOut;
+    int m_meant = -1;
 };
 
 Q_DECLARE_METATYPE(GateCollection *)

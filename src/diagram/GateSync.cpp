@@ -33,18 +33,18 @@ struct PhaseAmplitudeList
             host->setPhaseAmpGates(gates + Gates{inFractions(gate)});
     }
 
-    static void remove(Host *host, const Gate &gate)
+    static void remove(Host *host, int meant, const Gate &gate)
     {
-        if (const int index = indexOfGate(read(host), gate); index >= 0) {
+        if (const int index = indexOfGate(read(host), gate, meant); index >= 0) {
             Gates gates = host->phaseAmpGates();
             gates.removeAt(index);
             host->setPhaseAmpGates(gates);
         }
     }
 
-    static void edit(Edge edge, Host *host, const Gate &gate, double value)
+    static void edit(Edge edge, Host *host, int meant, const Gate &gate, double value)
     {
-        if (const int index = indexOfGate(read(host), gate); index >= 0) {
+        if (const int index = indexOfGate(read(host), gate, meant); index >= 0) {
             Gates gates = host->phaseAmpGates();
             const Gate old = std::exchange(gates[index], withEdgeInDegrees(gates[index], edge, value));
             if (!sameGate(old, gates[index]))
@@ -63,14 +63,14 @@ struct LogicalList
 
     static void add(Host *host, const Gate &gate) { host->setLogicalGates(read(host) << gate); }
 
-    static void remove(Host *host, const Gate &gate)
+    static void remove(Host *host, int /*meant*/, const Gate &gate)
     {
         Gates gates = read(host);
         gates.erase(std::remove_if(gates.begin(), gates.end(), std::bind_front(sameGate, gate)), gates.end());
         host->setLogicalGates(gates);
     }
 
-    static void edit(Edge edge, Host *host, const Gate &gate, double value)
+    static void edit(Edge edge, Host *host, int /*meant*/, const Gate &gate, double value)
     {
         Gates gates = read(host);
         std::replace_if(gates.begin(), gates.end(), std::bind_front(sameGate, gate), withEdge(gate, edge, value));
@@ -86,14 +86,16 @@ GateCollection *follow(typename List::Host *host)
     QObject::connect(host, List::changed, collection, [=] { collection->setGates(List::read(host)); });
 
     passToHost(collection, &GateCollection::gateAdded, host, &List::add);
-    passToHost(collection, &GateCollection::gateRemoved, host, &List::remove);
-    const auto onEdit = [=](auto request, Edge edge) {
-        passToHost(collection, request, host, std::bind_front(&List::edit, edge));
+    const auto passWithIndex = [=](auto request, auto apply) {
+        passToHost(collection, request, host, [=](auto *liveHost, const auto &...arguments) {
+            apply(liveHost, collection->indexMeant(), arguments...);
+        });
     };
-    onEdit(&GateCollection::gateXFromChanged, Edge::XFrom);
-    onEdit(&GateCollection::gateXToChanged, Edge::XTo);
-    onEdit(&GateCollection::gateYFromChanged, Edge::YFrom);
-    onEdit(&GateCollection::gateYToChanged, Edge::YTo);
+    passWithIndex(&GateCollection::gateRemoved, &List::remove);
+    passWithIndex(&GateCollection::gateXFromChanged, std::bind_front(&List::edit, Edge::XFrom));
+    passWithIndex(&GateCollection::gateXToChanged, std::bind_front(&List::edit, Edge::XTo));
+    passWithIndex(&GateCollection::gateYFromChanged, std::bind_front(&List::edit, Edge::YFrom));
+    passWithIndex(&GateCollection::gateYToChanged, std::bind_front(&List::edit, Edge::YTo));
     return collection;
 }
 

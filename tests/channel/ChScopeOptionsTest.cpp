@@ -110,6 +110,23 @@ TEST_F(ScopeOptions, AnAreaEndsUpShowingTheHostWhateverItsListenersDo)
     EXPECT_EQ(edgesOf(area), "[-360, -360, -1, 5]");
 }
 
+TEST_F(ScopeOptions, AnAreaTakesAnEditOnHearingThatItIsBack)
+{
+    // 2 is also what the area had before, and still shows at that moment.
+    for (const double yTo : {9, 2}) {
+        selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+        const std::unique_ptr<AutomationRectangle> area(scope->areaOfInterest());
+        QObject::connect(area.get(), &AutomationRectangle::validChanged, [&] { area->setYTo(yTo); });
+        QObject::connect(selection, &model::PDScopeTriggerSelectionModel::selectionChanged, area.get(), [&] {
+            if (!selection->selection())
+                selection->selectionBecomes(Gate(0.5, 0.75, 3, 4));
+        });
+        area->deleteRectangle();
+        EXPECT_TRUE(selection->selection() == Gate(0.5, 0.75, 3, yTo)) << yTo;
+        EXPECT_EQ(edgesOf(area.get()), text(QVariantList{180, 270, 3, yTo}));
+    }
+}
+
 // No event loop runs here, so the leak check sees whatever a rectangle leaves behind.
 TEST_F(ScopeOptions, AnAreaMayBeDestroyedOnHearingThatTheSelectionIsGone)
 {

@@ -90,10 +90,28 @@ TEST_F(PRPDDiagram, OfEqualGatesEachRectangleKeepsOneToItself)
 {
     host.gating->phaseAmpGatesBecomes({{0, 1, 1, 2}, {0, 1, 1, 2}});
     const auto twins = rectangles();
+    Recorder heard(twins[0]);
     twins[1]->setYFrom(5);
     twins[1]->setYTo(6);
     twins[0]->setYTo(3);
-    EXPECT_EQ(hostGates(), "[[0, 1, 5, 6], [0, 1, 1, 3]]");
+    EXPECT_EQ(hostGates(), "[[0, 1, 1, 3], [0, 1, 5, 6]]");
+    EXPECT_EQ(heard.takeLine(), "yTo(3) height(2)");
+}
+
+TEST_F(PRPDDiagram, ARequestForAnIndexReachesThatOneOfEqualGates)
+{
+    gates->addGate(0, 30, 1, 2);
+    gates->addGate(30, 60, 1, 2);
+    for (int i = 0; i < 2; ++i) {
+        own(gates->gateAtIndex(i))->setXFrom(own(gates->gateAtIndex(i))->xFrom() + 30);
+        own(gates->gateAtIndex(i))->setXTo(own(gates->gateAtIndex(i))->xTo() + 30);
+    }
+    EXPECT_EQ(hostGates(), "[[0.0833333333333, 0.166666666667, 1, 2], [0.166666666667, 0.25, 1, 2]]");
+
+    host.gating->phaseAmpGatesBecomes({{0, 1, 1, 2}, {0, 1, 3, 4}, {0, 1, 1, 2}, {0, 1, 1, 2}});
+    gates->removeGateAtIndex(3);
+    EXPECT_TRUE(own(diagram->gates())->removeGate(rectangles().last())) << "A rectangle of another collection";
+    EXPECT_EQ(hostGates(), "[[0, 1, 1, 2], [0, 1, 3, 4]]");
 }
 
 TEST_F(PRPDDiagram, ARectangleKeepsItsGateWhenTheHostRefusesOrAnswersLate)

@@ -42,6 +42,11 @@ TEST_F(Gates, RectanglesAreToldHowTheListChanged)
         {"A", "AA", "Updated1", "0"},
         {"BA", "AA", "Updated0", "0 1"},
         {"A", "XAP", "Added0 Updated0 Updated2", "1"},
+        {"ABCDEF", "DF", "Removed2 Removed1 Removed0 Removed1", "-1 -1 -1 0 -1 1"},
+        {"ABA", "AB", "Removed2", "0 1 -1"},
+        {"AB", "BAB", "Added0 Updated0", "1 2"},
+        {"ABC", "XC", "Removed1 Updated0", "0 -1 1"},
+        {"ABX", "BA", "Added0 Removed1 Removed0 Removed1 Added1 Updated1", "-1 0 -1"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(QString("%1 to %2").arg(row.before, row.after).toStdString());

@@ -1,173 +1,305 @@
-#include <binding/AutomationRectangle.h>
-#include <diagram/GateCollection.h>
-#include <support/Client.h>
-#include <support/HostTest.h>
+#include <support/GateTest.h>
 
+#include <deque>
 #include <random>
-
-using binding::Gate;
-using Gates = GateCollection::Gates;
 
 namespace {
 
 /// Few values, so that equal gates are common. The first two do not survive the way to the host's unit and back.
 constexpr std::array<double, 4> pool{1.9, 3.8, 90, 180};
+constexpr std::array edgeNames{"xFrom", "xTo", "yFrom", "yTo"};
+constexpr std::array edgeSignals{&AutomationRectangle::xFromChanged, &AutomationRectangle::xToChanged,
+                                 &AutomationRectangle::yFromChanged, &AutomationRectangle::yToChanged};
 
-Gate shownBy(const AutomationRectangle *rectangle)
+using Edges = std::array<double, 4>;
+
+struct ModelGate
 {
-    const auto snap = [](double edge) {
-        const auto found = std::find_if(pool.begin(), pool.end(), std::bind_front(binding::nearlyEqual, edge));
-        return found == pool.end() ? edge : *found;
-    };
-    return {snap(rectangle->xFrom()), snap(rectangle->xTo()), rectangle->yFrom(), rectangle->yTo()};
-}
+    Edges edges;
+    int changes = 0;
+    int shuffles = 0;
+};
+using GatePointer = std::shared_ptr<ModelGate>;
 
-Gate withEdge(const Gate &gate, int edge, double value)
+/// A rectangle in the client's hands, and what the client knows of it.
+struct Held
 {
-    std::array edges{gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo()};
-    edges[edge] = value;
-    return std::make_from_tuple<Gate>(edges);
-}
-
-Gate inFractions(const Gate &gate) { return {gate.xFrom() / 360, gate.xTo() / 360, gate.yFrom(), gate.yTo()}; }
+    QPointer<AutomationRectangle> rectangle;
+    GatePointer gate;
+    bool follows;
+    /// The gate as it was read, but with the changes made through this rectangle counted in.
+    ModelGate known;
+    Edges heard;
+    int heardIndex;
+    bool deleted = false;
+};
 
 } // namespace
 
-/// Plays a client and the host against a plain list in the client's units.
-class RandomGates : public HostTest, public testing::WithParamInterface<QString>
+/// Plays a client and the host against a plain list. The client also acts from inside the signals that it hears.
+/// Each action goes into the model first, because the host has it before any handler runs.
+class RandomGates : public GateTest
 {
 protected:
     RandomGates()
     {
-        bringToLife(rig);
-        const QVariant diagram = isPrpd                  ? channel(0)->property("prpdDiagram")
-                                 : GetParam() == "LOMBE" ? channel(0)->property("lombeDiagram")
-                                                         : session()->property("virdaDiagram");
-        collection = own(own(diagram.value<QObject *>())->property("gates").value<GateCollection *>());
+        // Ahead of the collection, and so of every handler.
+        onHostChange([this] { followHost(); });
+        collection = readCollection();
+        QObject::connect(collection, &GateCollection::gatesChanged, [this] { react(nullptr); });
     }
 
-    int below(int count) { return static_cast<int>(random() % count); }
+    int below(size_t count) { return static_cast<int>(random() % count); }
 
-    Gates modelInHostUnits() const
+    Gates modelGates() const
     {
-        Gates gates = model;
-        if (isPrpd)
-            std::transform(gates.begin(), gates.end(), gates.begin(), inFractions);
+        Gates gates;
+        for (const GatePointer &gate : model)
+            gates << std::make_from_tuple<Gate>(gate->edges);
         return gates;
     }
 
-    Gates hostGates() const { return isPrpd ? rig.parts(0).gating->phaseAmpGates() : controller->logicalGates(); }
-
-    void hostTakesModel()
+    QList<GatePointer> equalTo(const Edges &edges) const
     {
-        if (isPrpd)
-            rig.parts(0).gating->phaseAmpGatesBecomes(modelInHostUnits());
-        else
-            controller->logicalGatesBecomes(modelInHostUnits());
+        QList<GatePointer> gates;
+        std::copy_if(model.begin(), model.end(), std::back_inserter(gates),
+                     [&](const GatePointer &gate) { return gate->edges == edges; });
+        return gates;
     }
 
-    // Of equal gates, a request reaches the first in a PRPD diagram and all in the others.
-    void modelRemoves(const Gate gate) { isPrpd ? model.removeOne(gate) : model.removeAll(gate); }
-
-    void modelEdits(const Gate &gate, const Gate &edited)
+    QList<GatePointer> reachedThrough(const GatePointer &gate) const
     {
-        if (isPrpd)
-            model[model.indexOf(gate)] = edited;
-        else
-            std::replace(model.begin(), model.end(), gate, edited);
+        return !model.contains(gate) ? QList<GatePointer>() : isPrpd ? QList{gate} : equalTo(gate->edges);
+    }
+
+    /// Null when a request through the rectangle is to be dropped.
+    GatePointer gateOf(const Held &held) const
+    {
+        const bool counts = held.rectangle->valid() && !held.deleted && model.contains(held.gate)
+                            && (held.follows || held.known.changes == held.gate->changes);
+        return counts ? held.gate : nullptr;
+    }
+
+    void modelRemoves(const GatePointer &gate)
+    {
+        for (const GatePointer &reached : reachedThrough(gate))
+            model.removeOne(reached);
+    }
+
+    void followHost()
+    {
+        if (hostGates() != standin::describe(modelGates()) && !removalsToCome.empty())
+            removalsToCome.back()();
+        EXPECT_EQ(hostGates(), standin::describe(modelGates()));
+    }
+
+    /// For a call that runs handlers before it gets to a removal.
+    void removeLater(const std::function<void()> &inModel, const std::function<void()> &call)
+    {
+        removalsToCome.push_back(inModel);
+        call();
+        removalsToCome.pop_back();
+    }
+
+    void hold(Rectangle *rectangle, int index, bool follows)
+    {
+        const GatePointer gate = model.at(index);
+        EXPECT_EQ(shownBy(rectangle), toLogText(modelGates()[index]));
+        Held *held = &hands.emplace_back(Held{own(rectangle), gate, follows, *gate, gate->edges, follows ? index : -1});
+
+        for (size_t edge = 0; edge < edgeSignals.size(); ++edge) {
+            QObject::connect(rectangle, edgeSignals[edge], [this, held, edge](double value) {
+                held->heard[edge] = value;
+                EXPECT_EQ(value, held->rectangle->property(edgeNames[edge]).toDouble());
+                if (gateOf(*held)) {
+                    EXPECT_EQ(text(value), text(held->gate->edges[edge])) << "Superseded";
+                }
+                react(held);
+            });
+        }
+        QObject::connect(rectangle, &Rectangle::idxInCollectionChanged, [this, held](int index) {
+            held->heardIndex = index;
+            if (held->rectangle->valid()) {
+                EXPECT_EQ(index, model.indexOf(held->gate)) << "Superseded";
+            }
+            react(held);
+        });
+        for (const auto signal : {&Rectangle::widthChanged, &Rectangle::heightChanged})
+            QObject::connect(rectangle, signal, [this, held] { react(held); });
+        QObject::connect(rectangle, &Rectangle::validChanged, [this, held] { react(held); });
+    }
+
+    void read(int index)
+    {
+        const auto rectangles = own<Rectangle>(collection->gates());
+        ASSERT_EQ(rectangles.size(), model.size());
+        for (int i = 0; i < rectangles.size(); ++i)
+            hold(rectangles[i], i, true);
+        hold(collection->gateAtIndex(index), index, false);
     }
 
     void add()
     {
-        const Gate gate(pool[below(2)], pool[2 + below(2)], 90, 180);
-        collection->addGate(gate.xTo(), gate.xFrom(), gate.yFrom(), gate.yTo());
-        if (!model.contains(gate))
-            model << gate;
+        const Edges edges{pool[below(2)], pool[2 + below(2)], 90, 180};
+        if (equalTo(edges).isEmpty())
+            model << std::make_shared<ModelGate>(ModelGate{edges});
+        collection->addGate(edges[1], edges[0], edges[2], edges[3]);
     }
 
-    void edit(AutomationRectangle *rectangle)
+    void edit(Held &held)
     {
         const int edge = below(4);
         const double value = pool[below(4)];
-        const Gate gate = shownBy(rectangle);
-        rectangle->setProperty(std::array{"xFrom", "xTo", "yFrom", "yTo"}[edge], value);
-        modelEdits(gate, withEdge(gate, edge, value));
-        EXPECT_TRUE(rectangle->valid());
-        EXPECT_EQ(toLogText(shownBy(rectangle)), toLogText(withEdge(gate, edge, value)));
+        if (gateOf(held) && held.gate->edges[edge] != value) {
+            ++held.known.changes;
+            for (const GatePointer &gate : reachedThrough(held.gate)) {
+                gate->edges[edge] = value;
+                ++gate->changes;
+            }
+        }
+        held.rectangle->setProperty(edgeNames[edge], value);
     }
 
-    void step()
+    void deleteThrough(Held &held)
     {
-        auto *rectangle = held.isEmpty() ? nullptr : held[below(held.size())];
-        const int index = model.isEmpty() ? -1 : below(model.size());
-        const int choice = below(40);
+        if (!held.rectangle->valid())
+            return held.rectangle->deleteRectangle();
+        held.deleted = true;
+        const auto inModel = [&] {
+            if (held.follows || held.known.changes == held.gate->changes)
+                modelRemoves(held.gate);
+        };
+        removeLater(inModel, [&] { held.rectangle->deleteRectangle(); });
+        inModel();
+    }
 
-        if (choice < 6 || index < 0) {
-            add();
-        } else if (choice < 10 || !rectangle) {
-            held << own<AutomationRectangle>(collection->gates()) << own(collection->gateAtIndex(index));
-        } else if (choice < 26) {
-            edit(rectangle);
-        } else if (choice < 28) {
-            modelRemoves(shownBy(rectangle));
-            rectangle->deleteRectangle();
-        } else if (choice < 30) {
-            modelRemoves(shownBy(rectangle));
-            EXPECT_TRUE(collection->removeGate(rectangle));
-        } else if (choice < 31) {
-            modelRemoves(model[index]);
-            EXPECT_TRUE(collection->removeGateAtIndex(index));
-        } else if (choice < 32) {
-            model.clear();
-            collection->clearAllGates();
-        } else if (choice < 37) {
-            model.insert(below(model.size() + 1), Gate(model[index]));
-            hostTakesModel();
-        } else {
+    void clear()
+    {
+        const QList<GatePointer> doomed = model;
+        const auto next = [&] { return std::find_first_of(doomed.begin(), doomed.end(), model.begin(), model.end()); };
+        removeLater([&] { modelRemoves(next() == doomed.end() ? nullptr : *next()); },
+                    [&] { collection->clearAllGates(); });
+        EXPECT_TRUE(next() == doomed.end());
+    }
+
+    static void letGo(Held &held)
+    {
+        held.rectangle->disconnect();
+        delete held.rectangle;
+    }
+
+    /// Only changes that the two lists leave in no doubt about which gate is which.
+    void hostActs(int index)
+    {
+        const GatePointer gate = model[index];
+        const auto isSingle = [this](const GatePointer &other) { return equalTo(other->edges).size() == 1; };
+        const int choice = below(4);
+        if (choice == 0) {
+            int place = below(model.size() + 1);
+            while (place < model.size() && model[place]->edges == gate->edges)
+                ++place;
+            model.insert(place, std::make_shared<ModelGate>(*gate));
+        } else if (choice == 1) {
+            const Edges old = gate->edges;
+            gate->edges[below(4)] = pool[below(4)];
+            gate->changes += gate->edges != old;
+        } else if (choice == 2) {
+            for (const GatePointer &other : QList(model)) {
+                if (isSingle(other) && below(2))
+                    model.removeOne(other);
+            }
+        } else if (std::all_of(model.begin(), model.end(), isSingle)) {
             std::shuffle(model.begin(), model.end(), random);
-            hostTakesModel();
+            for (const GatePointer &other : qAsConst(model))
+                ++other->shuffles;
         }
+        hostTakes(modelGates());
     }
 
-    /// Checks the rectangles that follow the list, and lets go of those whose gate is gone.
-    void reviewRectangles()
+    void act(Held *held)
     {
-        for (auto *rectangle : QList(held)) {
-            if (rectangle->valid() && rectangle->idxInCollection() >= 0) {
-                EXPECT_EQ(toLogText(shownBy(rectangle)), toLogText(model.value(rectangle->idxInCollection())));
-            }
-            if (!rectangle->valid() || !model.contains(shownBy(rectangle)) || held.size() > 30) {
-                held.removeOne(rectangle);
-                delete rectangle;
-            }
+        for (int tries = 0; tries < 5 && !hands.empty() && !(held && held->rectangle); ++tries)
+            held = &hands[hands.size() - 1 - below(std::min<size_t>(hands.size(), 30))];
+        const int index = model.isEmpty() ? -1 : below(model.size());
+        const int choice = below(60);
+
+        if (choice < 10 || index < 0) {
+            add();
+        } else if (choice < 18 || !held || !held->rectangle) {
+            read(index);
+        } else if (choice < 42) {
+            edit(*held);
+        } else if (choice < 45) {
+            deleteThrough(*held);
+        } else if (choice < 47) {
+            const GatePointer gate = gateOf(*held);
+            modelRemoves(gate);
+            EXPECT_EQ(collection->removeGate(held->rectangle), gate != nullptr);
+        } else if (choice < 48) {
+            modelRemoves(GatePointer(model[index]));
+            EXPECT_TRUE(collection->removeGateAtIndex(index));
+        } else if (choice < 49) {
+            clear();
+        } else if (choice < 50 && !held->deleted) {
+            letGo(*held);
+        } else {
+            hostActs(index);
+        }
+        EXPECT_EQ(hostGates(), standin::describe(modelGates()));
+    }
+
+    void react(Held *sender)
+    {
+        if (reactionsLeft > 0 && !HasFailure() && below(3) == 0) {
+            --reactionsLeft;
+            act(below(2) ? sender : nullptr);
         }
     }
 
-    const bool isPrpd = GetParam() == "PRPD";
-    model::VIRDAControllerBase *controller = GetParam() == "LOMBE"
-                                                 ? static_cast<model::VIRDAControllerBase *>(rig.parts(0).lombe)
-                                                 : rig.root->standardModel().virdaController();
+    void checkSettled(const Held &held)
+    {
+        const Rectangle *rectangle = held.rectangle;
+        EXPECT_EQ(toLogText(std::make_from_tuple<Gate>(held.heard)), shownBy(rectangle));
+        EXPECT_EQ(held.heardIndex, rectangle->idxInCollection());
+        const int index = model.indexOf(held.gate);
+        if (!rectangle->valid()) {
+            // A gate that another has overtaken counts as removed and added anew.
+            EXPECT_TRUE(held.deleted || (held.follows && (index < 0 || held.known.shuffles != held.gate->shuffles)));
+        } else if (held.follows) {
+            EXPECT_EQ(rectangle->idxInCollection(), index);
+            EXPECT_EQ(shownBy(rectangle), toLogText(modelGates().value(index)));
+        }
+    }
+
+    void play(unsigned seed, int reactionsPerStep)
+    {
+        random.seed(seed);
+        for (int i = 0; i < 100 && !HasFailure(); ++i) {
+            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i);
+            reactionsLeft = reactionsPerStep;
+            act(nullptr);
+            for (const Held &held : hands) {
+                if (held.rectangle)
+                    checkSettled(held);
+            }
+            for (; hands.size() > 30; hands.pop_front())
+                delete hands.front().rectangle;
+        }
+    }
+
     GateCollection *collection = nullptr;
-    QList<AutomationRectangle *> held;
-    Gates model;
+    QList<GatePointer> model;
+    std::deque<Held> hands;
+    std::vector<std::function<void()>> removalsToCome;
+    int reactionsLeft = 0;
     std::mt19937 random;
 };
 
-TEST_P(RandomGates, TheHostsGatesAlwaysEqualTheModels)
+TEST_P(RandomGates, EveryRequestReachesItsGateAndEveryRectangleShowsItsOwn)
 {
-    for (unsigned seed = 1; seed <= 10; ++seed) {
-        random.seed(seed);
-        model.clear();
-        hostTakesModel();
-        reviewRectangles();
-        for (int i = 0; i < 400; ++i) {
-            SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i);
-            step();
-            reviewRectangles();
-            EXPECT_EQ(standin::describe(hostGates()), standin::describe(modelInHostUnits()));
-            ASSERT_TRUE(hostGates() == modelInHostUnits() && !HasFailure());
-        }
-    }
+    hostTakes({});
+    for (unsigned seed = 1; seed <= 40; ++seed)
+        play(seed, seed % 4 == 0 ? 0 : 6);
 }
 
-INSTANTIATE_TEST_SUITE_P(, RandomGates, testing::Values("PRPD", "LOMBE", "VIRDA"));
+INSTANTIATE_TEST_SUITE_P(, RandomGates, GateTest::diagrams());

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <binding/Gates.h>
+
+#include <QVector>
+
+#include <vector>
+
+namespace binding {
+
+/// Says which gate is which. The host only ever gives a whole list of values, so each is matched against the last.
+class GateLedger
+{
+public:
+    struct Entry
+    {
+        /// Stays with the gate while it changes or moves, and is never given out again.
+        quint64 id;
+        /// Counts the gate's changes.
+        quint64 revision;
+        Gate gate;
+    };
+    using Entries = QVector<Entry>;
+
+    const Entries &entries() const { return m_entries; }
+
+    /// Where the lists leave it open which of several equal gates has gone, it is the one at `suspect`, else the first.
+    void update(const QList<Gate> &gates, int suspect);
+
+private:
+    Entries m_entries;
+    quint64 m_lastId = 0;
+};
+
+/// -1 when that gate is not among them.
+int indexOfId(const GateLedger::Entries &entries, quint64 id);
+
+QList<Gate> gatesOf(const GateLedger::Entries &entries);
+
+struct GateStep
+{
+    enum { Added, Removed, Updated } kind;
+    int index;
+};
+
+/// What the rectangles of the old list must be told to end up showing the new one. There is no step for a move, so a
+/// gate that a later one has overtaken is removed.
+std::vector<GateStep> stepsBetween(const GateLedger::Entries &old, const GateLedger::Entries &now);
+
+} // namespace binding

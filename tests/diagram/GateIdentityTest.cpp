@@ -1,0 +1,178 @@
+#include <support/GateTest.h>
+
+/// Which gate a rectangle stands for, on every diagram and from inside every signal.
+class GateIdentity : public GateTest
+{
+protected:
+    QList<Rectangle *> rectangles() { return own<Rectangle>(collection->gates()); }
+
+    QList<Rectangle *> rectanglesOver(const Gates &gates)
+    {
+        hostTakes(gates);
+        return rectangles();
+    }
+
+    QObject *host() const { return isPrpd ? static_cast<QObject *>(gating) : controller; }
+
+    const Gate a{0, 90, 1, 2};
+    const Gate b{0, 90, 3, 4};
+    const Gate c{0, 90, 5, 6};
+    GateCollection *collection = readCollection();
+};
+
+INSTANTIATE_TEST_SUITE_P(, GateIdentity, GateTest::diagrams());
+
+TEST_P(GateIdentity, ARectangleTakesNoEditWhileItAnnouncesItsZeros)
+{
+    const Gate narrow(0, 45, 1, 2);
+    const auto keptWide = [&] {
+        Rectangle *rectangle = rectanglesOver({a, narrow}).first();
+        QObject::connect(rectangle, &Rectangle::xToChanged, [=](double x) { rectangle->setXTo(std::max(x, 45.0)); });
+        return rectangle;
+    };
+    keptWide()->deleteRectangle();
+    EXPECT_EQ(hostGates(), "[[0, 45, 1, 2]]");
+
+    keptWide();
+    hostTakes({narrow, a});
+    EXPECT_EQ(hostGates(), "[[0, 45, 1, 2], [0, 90, 1, 2]]");
+}
+
+TEST_P(GateIdentity, AHandlerOfARemovalMeetsTheNewListAndTheNewIndices)
+{
+    const auto all = rectanglesOver({a, b, c});
+    QList<Rectangle *> fresh;
+    QObject::connect(all[0], &Rectangle::validChanged, [&] {
+        EXPECT_EQ(all[0]->idxInCollection(), 0) << "Which one has gone";
+        fresh = rectangles();
+        all[2]->setYFrom(7);
+        all[2]->setYTo(8);
+        own(collection->gateAtIndex(all[1]->idxInCollection()))->setXTo(45);
+    });
+    collection->removeGateAtIndex(0);
+    EXPECT_EQ(hostGates(), "[[0, 45, 3, 4], [0, 90, 7, 8]]");
+
+    ASSERT_EQ(fresh.size(), 2);
+    fresh[1]->setXFrom(45);
+    fresh[0]->setYTo(9);
+    EXPECT_EQ(hostGates(), "[[0, 45, 3, 9], [45, 90, 7, 8]]");
+    fresh[0]->deleteRectangle();
+    EXPECT_EQ(hostGates(), "[[45, 90, 7, 8]]");
+}
+
+TEST_P(GateIdentity, AHandlerThatKeepsTheWidthHasTheLastWord)
+{
+    Rectangle *kept = rectanglesOver({{10, 30, 1, 2}}).first();
+    Rectangle *other = rectangles().first();
+    Recorder heard(kept);
+    int runs = 0;
+    QObject::connect(kept, &Rectangle::xFromChanged, [&](double x) { kept->setXTo(++runs < 50 ? x + 20 : x); });
+    hostTakes({{40, 30, 1, 2}});
+    EXPECT_EQ(heard.takeLine(), "xFrom(40) xTo(60) width(20)");
+
+    QObject::connect(kept, &Rectangle::xToChanged, [&](double x) {
+        if (++runs < 50)
+            kept->setXFrom(x - 20);
+    });
+    hostTakes({{40, 100, 1, 2}});
+    EXPECT_EQ(heard.takeLine(), "xTo(100) xFrom(80) width(20)");
+    other->setXFrom(5);
+    EXPECT_EQ(heard.takeLine(), "xFrom(5) xTo(25) width(20)");
+    EXPECT_EQ(hostGates(), "[[5, 25, 1, 2]]");
+    EXPECT_EQ(shownBy(other), "[5, 25, 1, 2]");
+}
+
+TEST_P(GateIdentity, AChangeIsAnnouncedIndexFirstAndThenEdgeByEdge)
+{
+    Recorder heard(rectanglesOver({b, a}).last());
+    hostTakes({c, b, {180, 270, 3, 5}});
+    EXPECT_EQ(heard.takeLine(),
+              "idxInCollection(2) xFrom(180) width(-90) xTo(270) width(90) yFrom(3) height(-1) yTo(5) height(2)");
+    hostTakes({});
+    EXPECT_EQ(heard.takeLine(), "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
+}
+
+TEST_P(GateIdentity, ARectangleByIndexLetsGoOnceSomethingElseChangesItsGate)
+{
+    hostTakes({a, b});
+    Rectangle *rectangle = own(collection->gateAtIndex(0));
+    hostTakes({b, a});
+    rectangle->setXTo(45);
+    EXPECT_EQ(hostGates(), "[[0, 90, 3, 4], [0, 45, 1, 2]]") << "A move is no change";
+
+    hostTakes({b, c});
+    hostTakes({{0, 45, 1, 2}, c});
+    rectangle->setYTo(9);
+    EXPECT_FALSE(collection->removeGate(rectangle));
+    rectangle->deleteRectangle();
+    EXPECT_EQ(hostGates(), "[[0, 45, 1, 2], [0, 90, 5, 6]]");
+}
+
+TEST_P(GateIdentity, ARefusedRequestLeavesEveryRectangleOnItsGate)
+{
+    auto all = rectanglesOver({a, b});
+    all << own(collection->gateAtIndex(1));
+    calls.refuse(isPrpd ? "setPhaseAmpGates" : "setLogicalGates");
+    for (Rectangle *rectangle : all) {
+        Recorder heard(rectangle);
+        rectangle->setXTo(45);
+        EXPECT_EQ(rectangle->xTo(), 90);
+        EXPECT_EQ(heard.take(), Texts());
+    }
+    collection->removeGateAtIndex(0);
+    calls.refuseNothing();
+    all[0]->setXTo(45);
+    all[2]->setXTo(45);
+    EXPECT_EQ(hostGates(), "[[0, 45, 1, 2], [0, 45, 3, 4]]");
+}
+
+TEST_P(GateIdentity, RequestsFindTheirGatesWhileTheHostHoldsBackItsSignal)
+{
+    hostTakes({a, b, c});
+    auto all = rectangles();
+    all << rectangles();
+    host()->blockSignals(true);
+    all[0]->deleteRectangle();
+    all[1]->setYTo(9);
+    all[3]->setYTo(8);
+    all[2]->setXTo(45);
+    all[5]->setXTo(90);
+    collection->addGate(0, 90, 1, 2);
+    collection->addGate(0, 90, 1, 2);
+    EXPECT_EQ(hostGates(), "[[0, 90, 3, 9], [0, 90, 5, 6], [0, 90, 1, 2]]");
+
+    host()->blockSignals(false);
+    QMetaObject::invokeMethod(host(), isPrpd ? "gatesChanged" : "normalizedGatesChanged");
+    EXPECT_FALSE(all[3]->valid());
+    EXPECT_EQ(shownBy(all[4]) + shownBy(all[2]), "[0, 90, 3, 9][0, 90, 5, 6]");
+}
+
+TEST_P(GateIdentity, AHandlerMayEditThroughACollectionThatHasNotHeardYet)
+{
+    const auto all = rectanglesOver({a, b, c});
+    const auto others = own<Rectangle>(readCollection()->gates());
+    QObject::connect(all[0], &Rectangle::validChanged, [&] {
+        others[0]->setYTo(7);
+        others[1]->setYTo(8);
+        others[1]->setXTo(45);
+    });
+    collection->removeGateAtIndex(0);
+    EXPECT_EQ(hostGates(), "[[0, 45, 3, 8], [0, 90, 5, 6]]");
+    EXPECT_FALSE(others[0]->valid());
+    EXPECT_EQ(shownBy(others[1]) + shownBy(others[2]), "[0, 45, 3, 8][0, 90, 5, 6]");
+}
+
+TEST_P(GateIdentity, AClientMayCutOffAndDestroyWhatItHolds)
+{
+    const auto all = rectanglesOver({a, b, c});
+    all[0]->disconnect();
+    delete all[0];
+    hostTakes({{0, 45, 1, 2}, b, c});
+
+    QObject::connect(all[1], &Rectangle::validChanged, [&] { delete collection; });
+    QObject::connect(collection, &QObject::destroyed, [late = rectangles().last()] { late->deleteRectangle(); });
+    Recorder heard(all[2]);
+    collection->removeGateAtIndex(1);
+    EXPECT_EQ(heard.takeLine(), "idxInCollection(1)");
+    EXPECT_EQ(hostGates(), "[[0, 45, 1, 2], [0, 90, 5, 6]]");
+}

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <binding/AutomationRectangle.h>
+#include <diagram/GateCollection.h>
+#include <support/Client.h>
+#include <support/HostTest.h>
+
+/// The gates of the diagram that the parameter names, with the host's list in the client's units.
+class GateTest : public HostTest, public testing::WithParamInterface<QString>
+{
+public:
+    static auto diagrams() { return testing::Values("PRPD", "LOMBE", "VIRDA"); }
+
+protected:
+    using Gate = binding::Gate;
+    using Gates = GateCollection::Gates;
+    using Rectangle = AutomationRectangle;
+
+    GateTest() { bringToLife(rig); }
+
+    GateCollection *readCollection()
+    {
+        const QVariant diagram = isPrpd                  ? channel(0)->property("prpdDiagram")
+                                 : GetParam() == "LOMBE" ? channel(0)->property("lombeDiagram")
+                                                         : session()->property("virdaDiagram");
+        return own(own(diagram.value<QObject *>())->property("gates").value<GateCollection *>());
+    }
+
+    void hostTakes(Gates gates)
+    {
+        if (!isPrpd)
+            return controller->logicalGatesBecomes(gates);
+        for (Gate &gate : gates)
+            gate = {gate.xFrom() / 360, gate.xTo() / 360, gate.yFrom(), gate.yTo()};
+        gating->phaseAmpGatesBecomes(gates);
+    }
+
+    QString hostGates() const
+    {
+        Gates gates = isPrpd ? gating->phaseAmpGates() : controller->logicalGates();
+        for (Gate &gate : gates)
+            gate = isPrpd ? Gate(gate.xFrom() * 360, gate.xTo() * 360, gate.yFrom(), gate.yTo()) : gate;
+        return standin::describe(gates);
+    }
+
+    void onHostChange(const std::function<void()> &listener)
+    {
+        if (isPrpd)
+            QObject::connect(gating, &std::remove_pointer_t<decltype(gating)>::gatesChanged, listener);
+        else
+            QObject::connect(controller, &model::VIRDAControllerBase::normalizedGatesChanged, listener);
+    }
+
+    static QString shownBy(const Rectangle *rectangle)
+    {
+        return toLogText(Gate(rectangle->xFrom(), rectangle->xTo(), rectangle->yFrom(), rectangle->yTo()));
+    }
+
+    const bool isPrpd = GetParam() == "PRPD";
+    qalvex::algo::pd::PhaseAmplitudeGating *gating = rig.parts(0).gating;
+    model::VIRDAControllerBase *controller = GetParam() == "LOMBE"
+                                                 ? static_cast<model::VIRDAControllerBase *>(rig.parts(0).lombe)
+                                                 : rig.root->standardModel().virdaController();
+};
