@@ -4,18 +4,21 @@
 // seen through a proxy that hands whatever comes out of it to the host.
 (function (host, global, root, script) {
     "use strict";
-    const objectOf = new WeakMap();
-    const handlerOf = new WeakMap();
+    // Private keys. A WeakMap would crash the engine after a garbage collection.
+    const ownObject = Symbol();
+    const ownGuard = Symbol();
 
-    const unwrap = value => Array.isArray(value) ? value.map(unwrap) : objectOf.get(value) || value;
+    const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
 
     function wrap(value) {
         if (Array.isArray(value))
             return value.map(wrap);
         if (!host.adopt(value))
             return value;
-        const proxy = new Proxy({}, {
+        return new Proxy({}, {
             get(_, name) {
+                if (name === ownObject)
+                    return value;
                 const member = value[name];
                 return typeof member === "function" ? wrapMethod(value, member) : wrap(member);
             },
@@ -25,19 +28,22 @@
             },
             has: (_, name) => name in value,
         });
-        objectOf.set(proxy, value);
-        return proxy;
     }
 
     function wrapMethod(object, method) {
         const call = (...args) => wrap(method.apply(object, unwrap(args)));
-        call.connect = handler => {
-            if (!handlerOf.has(handler))
-                handlerOf.set(handler, guarded(handler));
-            method.connect(handlerOf.get(handler));
-        };
-        call.disconnect = handler => method.disconnect(handlerOf.get(handler));
+        call.connect = handler => method.connect(guardOf(handler));
+        call.disconnect = handler => method.disconnect(guardOf(handler));
         return call;
+    }
+
+    // Kept on the handler, so that disconnect finds it again and both are collected together.
+    function guardOf(handler) {
+        if (typeof handler !== "function")
+            throw new TypeError("A handler must be a function");
+        if (!handler[ownGuard])
+            handler[ownGuard] = guarded(handler);
+        return handler[ownGuard];
     }
 
     // On its own the engine would only warn of an error in a signal handler and carry on.
