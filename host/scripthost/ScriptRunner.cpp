@@ -2,6 +2,7 @@
 
 #include <QEventLoop>
 #include <QFile>
+#include <QMetaMethod>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
@@ -21,6 +22,34 @@ QString lineOf(const QJSValue &error)
     if (error.property("fileName").toString() == scriptUrl)
         return error.property("lineNumber").toString();
     return QRegularExpression(scriptUrl + ":(\\d+)").match(error.property("stack").toString()).captured(1);
+}
+
+/// The engine calls a slot with whatever it is given, and makes up a zero for what it cannot convert.
+bool fits(const QJSValue &value, int type)
+{
+    const auto flags = QMetaType::typeFlags(type);
+    if (flags & QMetaType::PointerToQObject)
+        return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
+    // A class's own enum is written bare in its slots, and is not registered under that name.
+    if (type == QMetaType::UnknownType || flags & QMetaType::IsEnumeration)
+        return value.isNumber();
+
+    switch (type) {
+    case QMetaType::Bool: // "false" would become true.
+        return value.isBool() || value.isNumber() || value.isNull();
+    case QMetaType::QByteArray: // A number would become its digits.
+        return value.isString() || value.toVariant().userType() == type;
+    default:
+        return (type == QMetaType::QString && value.isNull()) || (type == QMetaType::QDate && value.isDate())
+               || value.toVariant().convert(type);
+    }
+}
+
+QString describe(const QJSValue &value)
+{
+    if (value.isString())
+        return '"' + value.toString() + '"';
+    return value.isArray() ? "an array" : value.toString();
 }
 
 } // namespace
@@ -57,6 +86,30 @@ bool ScriptRunner::adopt(const QJSValue &value)
         object->setParent(&m_adopted);
     }
     return object != nullptr;
+}
+
+bool ScriptRunner::hasProperty(QObject *object, const QString &name) const
+{
+    return object->metaObject()->indexOfProperty(name.toUtf8()) >= 0;
+}
+
+QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSValue &arguments) const
+{
+    const QByteArray wanted = name.toUtf8();
+    const int count = arguments.property("length").toInt();
+    for (int index = 0; index < object->metaObject()->methodCount(); ++index) {
+        // No slot is overloaded, and the engine itself refuses too few arguments.
+        const QMetaMethod method = object->metaObject()->method(index);
+        if (method.name() != wanted)
+            continue;
+        for (int i = 0; i < std::min(count, method.parameterCount()); ++i) {
+            if (const QJSValue value = arguments.property(i); !fits(value, method.parameterType(i))) {
+                return QString("Argument %1 of %2 must be %3, not %4")
+                    .arg(QString::number(i + 1), name, QString(method.parameterTypes().at(i)), describe(value));
+            }
+        }
+    }
+    return {};
 }
 
 void ScriptRunner::print(const QString &line) { std::cout << line.toStdString() << std::endl; }

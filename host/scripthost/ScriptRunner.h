@@ -14,6 +14,9 @@ public:
 
     // For runner.js:
     Q_INVOKABLE bool adopt(const QJSValue &value);
+    Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
+    /// Names the first argument that does not fit the method. Empty when all do.
+    Q_INVOKABLE QString mismatch(QObject *object, const QString &name, const QJSValue &arguments) const;
     Q_INVOKABLE void print(const QString &line);
     Q_INVOKABLE void wait(int milliseconds);
     Q_INVOKABLE void fail(const QJSValue &error);

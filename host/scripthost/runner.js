@@ -10,6 +10,13 @@
 
     const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
 
+    // What the language itself looks for on any object, to print it, serialise it or resolve a promise with it.
+    const isProbe = name => typeof name === "symbol" || name === "toJSON" || name === "then";
+    // For a property, `in` would run the getter, and so make an object that nobody owns.
+    const has = (object, name) => host.hasProperty(object, String(name)) || name in object;
+    const missing = (object, kind, name) =>
+        new TypeError(`${String(object).split("(")[0]} has no ${kind} "${String(name)}"`);
+
     function wrap(value) {
         if (Array.isArray(value))
             return value.map(wrap);
@@ -20,18 +27,28 @@
                 if (name === ownObject)
                     return value;
                 const member = value[name];
-                return typeof member === "function" ? wrapMethod(value, member) : wrap(member);
+                if (member === undefined && !isProbe(name) && !has(value, name))
+                    throw missing(value, "member", name);
+                return typeof member === "function" ? wrapMethod(value, name, member) : wrap(member);
             },
             set(_, name, newValue) {
+                if (!host.hasProperty(value, String(name)))
+                    throw missing(value, "property", name);
                 value[name] = unwrap(newValue);
                 return true;
             },
-            has: (_, name) => name in value,
+            has: (_, name) => has(value, name),
         });
     }
 
-    function wrapMethod(object, method) {
-        const call = (...args) => wrap(method.apply(object, unwrap(args)));
+    function wrapMethod(object, name, method) {
+        const call = (...args) => {
+            const values = unwrap(args);
+            const mismatch = host.mismatch(object, String(name), values);
+            if (mismatch)
+                throw new TypeError(mismatch);
+            return wrap(method.apply(object, values));
+        };
         call.connect = handler => method.connect(guardOf(handler));
         call.disconnect = handler => method.disconnect(guardOf(handler));
         return call;
@@ -59,6 +76,6 @@
 
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
-    global.wait = milliseconds => host.wait(milliseconds);
+    global.wait = (milliseconds = 0) => wrapMethod(host, "wait", host.wait)(milliseconds);
     guarded(script)();
 })

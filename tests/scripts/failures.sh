@@ -29,4 +29,9 @@ check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftw
     pd.qIecChanged.connect(() => missing());
     wait(60000);
     print("not reached");'
+
+pd='const pd = qelsoftware.measurementSession.activeChannel.pd;\n'
+check 1 'case.js:2: TypeError: ChPDOptions has no property "bandWidth"' "$pd"'pd.bandWidth = 650e3;'
+check 1 'case.js:2: TypeError: ChPDOptions has no member "qIEC"' "$pd"'if (pd.qIEC > 1) print("not reached");'
+check 1 'case.js:2: TypeError: Argument 1 of setBandwidth must be double, not "650 kHz"' "$pd"'pd.setBandwidth("650 kHz");'
 exit $failed
