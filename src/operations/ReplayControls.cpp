@@ -48,11 +48,15 @@ ReplayControls::ReplayControls(RootModel *root, QObject *parent)
 void Self::followController()
 {
     m_state = fromHost(m_controller->replayState()).value_or(ReplayState_Unknown);
-    // The signal's state is out of date when an earlier receiver has answered it with a command.
-    connect(m_controller, &Controller::replayStateChanged, this, [this] {
-        if (const auto mapped = fromHost(m_controller->replayState()); mapped && binding::remember(m_state, *mapped))
+    // When an earlier receiver answers a change with a command, the changes arrive here newest first. So the host is
+    // asked, and if it has just entered a passing state, the one that it left counts: that news may be yet to come.
+    const auto follow = [this, seen = m_controller->replayState()](Controller::ReplayState before) mutable {
+        const bool moved = binding::remember(seen, m_controller->replayState());
+        const auto mapped = fromHost(moved && !fromHost(seen) ? before : seen);
+        if (mapped && binding::remember(m_state, *mapped))
             emit stateChanged(*mapped);
-    });
+    };
+    connect(m_controller, &Controller::replayStateChanged, this, follow);
     binding::reread(m_controller, &Controller::startReplayAtChanged, this, &Self::replayFrom, &Self::replayFromChanged);
     binding::reread(m_controller, &Controller::endReplayAtChanged, this, &Self::replayThrough,
                     &Self::replayThroughChanged);

@@ -78,6 +78,65 @@ TEST_F(Replay, ACommandFromInsideAStateChangeLeavesNoOtherObjectBehind)
     EXPECT_TRUE(laterSession->online());
 }
 
+TEST_F(Replay, LoadingTheNextFileOnGoingOnlineStillShowsTheUnload)
+{
+    load();
+    auto *earlierSession = session();
+    auto *later = own(earlierSession->replay());
+    Recorder laterHeard(later);
+    ReplayControls *newcomer = nullptr;
+    QObject::connect(earlierSession, &QelMeasurementSession::onlineChanged, [&](bool online) {
+        if (online) {
+            later->loadFile("next");
+            newcomer = own(earlierSession->replay());
+        }
+    });
+
+    later->unloadFile();
+    EXPECT_EQ(text(QVariantList{later->state(), later->replayThrough(), newcomer->state()}), "[0, nan, -1]");
+    ASSERT_TRUE(laterHeard.waitFor("stateChanged(1)"));
+    for (Recorder *each : {&heard, &laterHeard})
+        EXPECT_EQ(each->takeLine(), "description() state(0) description(Replay of next) state(1)");
+    EXPECT_EQ(newcomer->state(), ReplayControls::ReplayState_Stopped);
+}
+
+// Later receivers hear of the nested changes first, and of the one that caused them last.
+TEST_F(Replay, EveryObjectEndsInTheLastStateThatTheHostWasInHoweverChangesNest)
+{
+    const Controller::ReplayState states[] = {Controller::NotLoaded, Controller::Loading, Controller::Stopped,
+                                              Controller::Replaying};
+    const std::map<int, int> published{
+        {Controller::NotLoaded, 0}, {Controller::Stopped, 1}, {Controller::Replaying, 3}};
+
+    QList<Controller::ReplayState> path;
+    int expected = 0;
+    const auto step = [&] {
+        const auto state = path.takeFirst();
+        // As with loadFile, which unloads first.
+        if (state == Controller::Loading && host->replayState() != Controller::NotLoaded)
+            return;
+        expected = published.contains(state) ? published.at(state) : expected;
+        host->replayStateBecomes(state);
+    };
+    // Each bit says whether the next step is taken from inside the signal.
+    int nesting = 0;
+    QObject::connect(host, &Controller::replayStateChanged, [&] {
+        while (!path.isEmpty() && (std::exchange(nesting, nesting / 2) % 2 != 0))
+            step();
+    });
+    const auto *later = own(session()->replay());
+
+    for (int row = 0; row < 256 * 64; ++row) {
+        for (const int shift : {0, 2, 4, 6})
+            path << states[(row >> shift) % 4];
+        nesting = row / 256;
+        while (!path.isEmpty())
+            step();
+        ASSERT_EQ(replay->state(), expected) << row;
+        ASSERT_EQ(later->state(), expected) << row;
+    }
+}
+
 TEST_F(Replay, OnlyAFileUrlIsTurnedIntoAPath)
 {
     const std::pair<QString, QString> rows[] = {{"file:///data/first%20run", "/data/first run"},
