@@ -92,8 +92,12 @@ void Self::makeConnections(const SOM *som, RootModel *root)
     updatePrimaryChannel();
     if (m_online != wasOnline)
         emit onlineChanged(m_online);
+    // A client may let go of the session as soon as it hears that it is no longer valid.
+    const QPointer alive(this);
     if (valid() != wasValid)
         emit validChanged(valid());
+    if (!alive)
+        return;
     updateSyncSources();
     updateActiveSyncSource();
 }

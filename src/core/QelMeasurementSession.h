@@ -100,7 +100,8 @@ signals:
     void availableSyncSourcesChanged();
     void activeSyncSourceChanged();
     void initializationCompleteChanged(bool value);
-    /// Comes from the event loop, once every active-channel object has moved to the new channel.
+    /// After the host has selected another channel it comes from the event loop, once every active-channel object has
+    /// moved. It comes at once when `valid` changes, or when `makeConnections` finds another channel.
     void activeChannelRebound();
 
 private:

@@ -53,6 +53,18 @@ TEST_F(Session, BindingAnewDropsTheOldHost)
     EXPECT_EQ(heard.take(), Texts());
 }
 
+TEST_F(Session, AClientMayDeleteItOnHearingThatItWasUnbound)
+{
+    const std::pair<som::SOM *, model::RootModel *> rows[] = {
+        {nullptr, nullptr}, {rig.som, nullptr}, {nullptr, rig.root}};
+    for (const auto &[som, root] : rows) {
+        const QPointer doomed = session();
+        QObject::connect(doomed, &QelMeasurementSession::validChanged, [&] { delete doomed; });
+        doomed->makeConnections(som, root);
+        EXPECT_FALSE(doomed);
+    }
+}
+
 TEST_F(Session, TheActiveChannelMovesAtOnceAndTheSessionSaysSoLater)
 {
     auto *active = own(measurement->activeChannel());
