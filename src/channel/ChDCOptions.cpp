@@ -98,6 +98,7 @@ void Self::followExports(ChannelGroupNode *node)
     bindPdExporter(m_exports->pdExporterForCgNode(node));
     // One that was announced before this object existed can still fail.
     followDcExporter(dcExporter());
+    m_dcFileName = dcCsvFileName();
 }
 
 void Self::bindPdExporter(Exporter *exporter)

@@ -81,6 +81,19 @@ TEST_F(DCOptions, AnObjectMadeDuringAnExportHearsItFail)
     EXPECT_EQ(heard.takeLine(), "dcCsvError(1)");
 }
 
+TEST_F(DCOptions, AnObjectMadeDuringAnExportStartsFromItsDcFileName)
+{
+    host.pdExporter->startOrStop(true);
+    Recorder stopHeard(own(channel(1)->dc()));
+    host.pdExporter->startOrStop(false);
+    EXPECT_EQ(stopHeard.takeLine(), "exportingToCsv(false)");
+
+    host.pdExporter->startOrStop(true);
+    Recorder lossHeard(own(channel(1)->dc()));
+    exports->dcExporterBecomes(host, nullptr);
+    EXPECT_EQ(lossHeard.takeLine(), "dcCsvFileName()");
+}
+
 TEST_F(DCOptions, FollowsAReplacedPdExporter)
 {
     host.pdExporter->startOrStop(true);
