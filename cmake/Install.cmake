@@ -3,8 +3,14 @@ include(CMakePackageConfigHelpers)
 set(header_dir ${CMAKE_INSTALL_INCLUDEDIR}/ScriptBridge)
 set(package_dir ${CMAKE_INSTALL_LIBDIR}/cmake/ScriptBridge)
 
-# The library is linked against the host's libraries, so those of the stand-in go along.
-set(host_libraries basekit nodeworks pulsekit topokit qelcore)
+# The library is linked against the host's libraries, so those that are built here go along.
+set(host_libraries)
+foreach(name basekit nodeworks pulsekit topokit qelcore)
+    get_target_property(imported ${name} IMPORTED)
+    if(NOT imported)
+        list(APPEND host_libraries ${name})
+    endif()
+endforeach()
 set_target_properties(ScriptBridge ${host_libraries} PROPERTIES INSTALL_RPATH $ORIGIN)
 install(TARGETS ScriptBridge ScriptBridgeData ${host_libraries} EXPORT ScriptBridge INCLUDES DESTINATION ${header_dir})
 
