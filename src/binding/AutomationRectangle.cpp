@@ -17,6 +17,11 @@ constexpr std::array edgeSignals{&Self::xFromChanged, &Self::xToChanged, &Self::
 
 size_t at(Edge edge) { return static_cast<size_t>(edge); }
 
+/// 0 for the width and 1 for the height.
+size_t axisOf(Edge edge) { return at(edge) / 2; }
+
+double span(const std::array<double, 4> &edges, size_t axis) { return edges[2 * axis + 1] - edges[2 * axis]; }
+
 } // namespace
 
 AutomationRectangle::AutomationRectangle(double xFrom, double xTo, double yFrom, double yTo, int idxInCollection,
@@ -48,8 +53,8 @@ AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.
 
 void Self::init(GateUpdater *updater)
 {
-    m_validSource.subscribe([this](bool, bool) { m_announcedValid.sample(); });
-    m_announcedValid.subscribeGuarded([this](bool valid) { emit validChanged(valid); });
+    m_validSource.subscribe([this](bool, bool) { announce(); });
+    m_heardValid.subscribeGuarded([this](bool valid) { emit validChanged(valid); });
     connect(this, &Self::validChanged, this, &Self::announceInvalid);
     if (!updater)
         return;
@@ -78,16 +83,16 @@ void Self::init(GateUpdater *updater)
             ++m_index;
     });
     on(&GateUpdater::gateUpdated, [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
-        if (index == m_index)
-            m_incoming = {xFrom, xTo, yFrom, yTo};
+        const std::array values{xFrom, xTo, yFrom, yTo};
+        for (size_t i = 0; index == m_index && i < values.size(); ++i)
+            m_due[i] |= binding::remember(m_edges[i], values[i]);
     });
 }
 
-void Self::setEditHandler(const QObject *context, EditHandler handler, HostReader reader)
+void Self::setEditHandler(const QObject *context, EditHandler handler)
 {
     m_editContext = context;
     m_editHandler = std::move(handler);
-    m_hostReader = std::move(reader);
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }
@@ -100,12 +105,12 @@ bool Self::valid() const { return m_validSource.value() && !m_deleted; }
 bool Self::editable() const { return m_editableSource.value() && !m_deleted; }
 
 // A client that hears of a removal can still read which gate it was.
-int Self::idxInCollection() const { return m_deleted ? m_announcedIndex : m_index; }
+int Self::idxInCollection() const { return m_deleted ? m_heardIndex : m_index; }
 
-void Self::setXFrom(double value) { setEdge(Edge::XFrom, value, Origin::Client); }
-void Self::setXTo(double value) { setEdge(Edge::XTo, value, Origin::Client); }
-void Self::setYFrom(double value) { setEdge(Edge::YFrom, value, Origin::Client); }
-void Self::setYTo(double value) { setEdge(Edge::YTo, value, Origin::Client); }
+void Self::setXFrom(double value) { edit(Edge::XFrom, value); }
+void Self::setXTo(double value) { edit(Edge::XTo, value); }
+void Self::setYFrom(double value) { edit(Edge::YFrom, value); }
+void Self::setYTo(double value) { edit(Edge::YTo, value); }
 
 void Self::deleteRectangle()
 {
@@ -114,7 +119,7 @@ void Self::deleteRectangle()
     const QPointer alive(this);
     m_deleting = true;
     m_deleted = true;
-    m_announcedValid.sample();
+    m_heardValid.sample();
     if (alive)
         finishDeletion();
 }
@@ -127,45 +132,23 @@ void Self::finishDeletion()
 
 double Self::shown(Edge edge) const { return valid() ? m_edges[at(edge)] : 0.0; }
 
-bool Self::isNewsToHost(Edge edge, double value) const
+void Self::edit(Edge edge, double value)
 {
-    // The host has nothing behind a rectangle that is not valid.
-    if (!valid())
-        return true;
-    const auto gate = m_hostReader ? m_hostReader() : std::nullopt;
-    return gate && !binding::nearlyEqual(edgeOf(*gate, edge), value);
-}
-
-void Self::setEdge(Edge edge, double value, Origin origin)
-{
-    m_incoming[at(edge)].reset();
     if (!editable())
         return;
-
-    const bool horizontal = edge == Edge::XFrom || edge == Edge::XTo;
-    const auto size = horizontal ? &Self::width : &Self::height;
-    const double sizeBefore = (this->*size)();
-    double &stored = m_edges[at(edge)];
     // NaN and the infinities count as a change even where they stand already.
-    const bool repeated = binding::identical(stored, value);
-    const bool changed = binding::remember(stored, value);
+    const bool repeated = binding::identical(m_edges[at(edge)], value);
+    const bool changed = binding::remember(m_edges[at(edge)], value);
+    if (changed)
+        m_due[at(edge)] = false;
+
+    // The host has nothing behind a rectangle that is not valid, so there even the stored value is news to it.
     const QPointer alive(this);
-
-    if (origin == Origin::Client && m_editContext && (changed || isNewsToHost(edge, value)))
+    if (m_editContext && (changed || !valid()))
         EditHandler{m_editHandler}(edge, value);
-    else if (!changed)
-        return;
-    if (!alive || !editable())
-        return;
-
-    // Meanwhile a later value may have been announced, or the host may have kept the old one.
-    double &announced = m_announcedEdges[at(edge)];
-    if (!binding::alike(announced, stored) || (changed && repeated)) {
-        announced = stored;
-        emit(this->*edgeSignals[at(edge)])(stored);
-    }
-    if (alive && editable() && !binding::nearlyEqual(sizeBefore, (this->*size)()))
-        emit(this->*(horizontal ? &Self::widthChanged : &Self::heightChanged))((this->*size)());
+    // By now a later value may have been announced, or the host may have kept the old one.
+    if (alive && changed && editable())
+        announceEdge(edge, repeated);
 }
 
 void Self::overrule(Edge edge, double value) { binding::remember(m_edges[at(edge)], value); }
@@ -173,13 +156,36 @@ void Self::overrule(Edge edge, double value) { binding::remember(m_edges[at(edge
 void Self::announce()
 {
     const QPointer alive(this);
-    m_announcedValid.sample();
-    if (alive && binding::remember(m_announcedIndex, m_index))
+    m_heardValid.sample();
+    if (alive && binding::remember(m_heardIndex, m_index))
         emit idxInCollectionChanged(m_index);
     for (const Edge edge : allEdges) {
-        if (alive && m_incoming[at(edge)])
-            setEdge(edge, *m_incoming[at(edge)], Origin::Host);
+        if (alive && valid() && std::exchange(m_due[at(edge)], false))
+            announceEdge(edge, true);
     }
+}
+
+void Self::announceEdge(Edge edge, bool evenIfHeard)
+{
+    const size_t axis = axisOf(edge);
+    bool resized = false;
+    if (evenIfHeard || !binding::alike(m_heardEdges[at(edge)], m_edges[at(edge)])) {
+        const QPointer alive(this);
+        const double spanBefore = span(m_heardEdges, axis);
+        m_heardEdges[at(edge)] = m_edges[at(edge)];
+        emit(this->*edgeSignals[at(edge)])(m_edges[at(edge)]);
+        if (!alive)
+            return;
+        resized = !binding::nearlyEqual(spanBefore, span(m_heardEdges, axis));
+    }
+    if (valid() && (resized || !binding::alike(m_heardSizes[axis], span(m_edges, axis))))
+        announceSize(axis);
+}
+
+void Self::announceSize(size_t axis)
+{
+    m_heardSizes[axis] = axis == 0 ? width() : height();
+    emit(this->*(axis == 0 ? &Self::widthChanged : &Self::heightChanged))(m_heardSizes[axis]);
 }
 
 void Self::announceInvalid()
@@ -187,15 +193,15 @@ void Self::announceInvalid()
     if (valid())
         return;
     const QPointer alive(this);
-    const auto dropsToZero = [edges = m_announcedEdges](Edge edge) { return edges[at(edge)] != 0.0; };
+    const auto dropsToZero = [edges = m_heardEdges](Edge edge) { return edges[at(edge)] != 0.0; };
     for (const Edge edge : allEdges) {
         if (alive && dropsToZero(edge))
             emit(this->*edgeSignals[at(edge)])(shown(edge));
     }
-    if (alive && (dropsToZero(Edge::XFrom) || dropsToZero(Edge::XTo)))
-        emit widthChanged(width());
-    if (alive && (dropsToZero(Edge::YFrom) || dropsToZero(Edge::YTo)))
-        emit heightChanged(height());
+    for (const auto &[from, to] : {std::pair(Edge::XFrom, Edge::XTo), std::pair(Edge::YFrom, Edge::YTo)}) {
+        if (alive && (dropsToZero(from) || dropsToZero(to) || m_heardSizes[axisOf(from)] != 0.0))
+            announceSize(axisOf(from));
+    }
 }
 
 #include "moc_AutomationRectangle.cpp"

@@ -9,13 +9,12 @@
 
 #include <array>
 #include <functional>
-#include <optional>
 
 class GateUpdater;
 
 /// A gate or an area of interest, in the units of its diagram; phase is in degrees.
 /// While it is not valid its edges and sizes read 0.0, not NaN. The edges are not ordered, so a size may be negative.
-/// When the host changes several edges at once, the rectangle takes and announces them one after the other.
+/// When the host changes several edges at once, all read their new values from the first signal on.
 class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
 {
     Q_OBJECT
@@ -38,7 +37,6 @@ class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
 public:
     using Condition = qalvex::data::ConstData<bool>;
     using EditHandler = std::function<void(binding::Edge edge, double value)>;
-    using HostReader = std::function<std::optional<binding::Gate>()>;
 
     AutomationRectangle(double xFrom, double xTo, double yFrom, double yTo, int idxInCollection, GateUpdater *updater,
                         QObject *parent);
@@ -53,8 +51,7 @@ public:
 
     /// How the owner hears a client's edits, ahead of the edge's signal, for as long as the context lives.
     /// The edge signals will not do: they also announce the host's changes and the zeros of an invalid rectangle.
-    /// With a reader, a value that the rectangle still shows but the host no longer has counts as an edit too.
-    void setEditHandler(const QObject *context, EditHandler handler, HostReader reader = {});
+    void setEditHandler(const QObject *context, EditHandler handler);
 
     double xFrom() const;
     double xTo() const;
@@ -85,8 +82,6 @@ signals:
     void deleteInitiated();
 
 private:
-    enum class Origin { Client, Host };
-
     // For the collection:
     friend class GateCollection;
     /// Tells clients whatever they have not heard yet. A handler may bring on another call, which then does the rest.
@@ -98,27 +93,28 @@ private:
     void init(GateUpdater *updater);
     bool editable() const;
     double shown(binding::Edge edge) const;
-    bool isNewsToHost(binding::Edge edge, double value) const;
-    void setEdge(binding::Edge edge, double value, Origin origin);
+    void edit(binding::Edge edge, double value);
     void finishDeletion();
+    void announceEdge(binding::Edge edge, bool evenIfHeard);
+    void announceSize(size_t axis);
     void announceInvalid();
 
     std::array<double, 4> m_edges;
-    /// Edges from the host that wait for their turn. A newer value, from the host or from a client, takes their place.
-    std::array<std::optional<double>, 4> m_incoming;
     int m_index;
     bool m_deleted = false;
     bool m_deleting = false;
     Condition m_validSource;
     Condition m_editableSource;
 
-    std::array<double, 4> m_announcedEdges = m_edges;
-    int m_announcedIndex = m_index;
-    qalvex::data::Sensor<bool> m_announcedValid{[this] { return valid(); }};
+    // What clients have heard, and which edges the host has changed since.
+    std::array<double, 4> m_heardEdges = m_edges;
+    std::array<double, 2> m_heardSizes{width(), height()};
+    int m_heardIndex = m_index;
+    qalvex::data::Sensor<bool> m_heardValid{[this] { return valid(); }};
+    std::array<bool, 4> m_due{};
 
     QPointer<const QObject> m_editContext;
     EditHandler m_editHandler;
-    HostReader m_hostReader;
 };
 
 Q_DECLARE_METATYPE(AutomationRectangle *)

@@ -83,7 +83,7 @@ void Self::addGate(double xFrom, double xTo, double yFrom, double yTo)
     if (yFrom > yTo)
         std::swap(yFrom, yTo);
     catchUpWithHost();
-    if (const Gate gate(xFrom, xTo, yFrom, yTo); indexOfGate(gatesOf(m_ledger.entries()), gate) == none)
+    if (const Gate gate(xFrom, xTo, yFrom, yTo); !hostHolds(gate))
         request(none, [&] { emit gateAdded(gate); });
 }
 
@@ -118,9 +118,8 @@ AutomationRectangle *Self::makeRectangle(int index, bool follows)
                                               follows ? index : none, follows ? m_updater : nullptr, nullptr);
     const auto claim = std::make_shared<Claim>(Claim{id, follows ? std::nullopt : std::optional(revision)});
 
-    rectangle->setEditHandler(
-        this, [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); },
-        [=, this] { return hostGate(*claim); });
+    rectangle->setEditHandler(this,
+                              [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); });
     binding::passToHost(rectangle, &AutomationRectangle::deleteInitiated, this,
                         [claim](Self *collection) { collection->requestRemoval(*claim); });
 
@@ -157,22 +156,19 @@ void Self::catchUpWithHost()
         m_ledger.update(m_hostReader(), meant);
 }
 
-std::optional<Gate> Self::hostGate(const Claim &claim)
-{
-    catchUpWithHost();
-    const int index = claim.indexIn(m_ledger.entries());
-    return index == none ? std::nullopt : std::optional(m_ledger.entries()[index].gate);
-}
+bool Self::hostHolds(const Gate &gate) const { return indexOfGate(gatesOf(m_ledger.entries()), gate) != none; }
 
-// Of a gate that the host has dropped without saying so yet, the old value is harmless unless another gate has it.
 std::optional<Gate> Self::nameForRequest(const Claim &claim)
 {
-    if (const auto gate = hostGate(claim))
-        return gate;
-    const int index = claim.indexIn(m_listed);
-    if (index == none || indexOfGate(gatesOf(m_ledger.entries()), m_listed.at(index).gate) != none)
+    catchUpWithHost();
+    if (const int index = claim.indexIn(m_ledger.entries()); index != none)
+        return m_ledger.entries()[index].gate;
+
+    // Of a gate that the host has dropped without saying so yet, the old value is harmless unless another gate has it.
+    const int listed = claim.indexIn(m_listed);
+    if (listed == none || hostHolds(m_listed.at(listed).gate))
         return std::nullopt;
-    return m_listed.at(index).gate;
+    return m_listed.at(listed).gate;
 }
 
 // The ledger sees the outcome by itself, before any other change can blur it.

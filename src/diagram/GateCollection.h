@@ -19,7 +19,7 @@ class GateUpdater;
 /// The caller owns every rectangle, and edits through one reach the host only while the collection lives.
 ///
 /// A request through a rectangle reaches its own gate, or none once that is gone, also from inside a signal: the list
-/// and every index are up to date before the first signal of a change.
+/// and all its rectangles are up to date before the first signal of a change.
 /// On LOMBE and VIRDA a request reaches every equal gate too, so a gate that is moved exactly onto another merges with
 /// it for good.
 class SCRIPTBRIDGE_EXPORT GateCollection : public QObject
@@ -49,6 +49,7 @@ public:
     void setHostReader(std::function<Gates()> reader);
 
     /// For the owner, on hearing a request: where the gate that it names stands in the host's list, or -1.
+    /// An owner that applies a request to only one of several equal gates must take this one.
     int indexMeant() const { return m_meant; }
 
 public slots:
@@ -95,7 +96,7 @@ private:
     void forgetDeadRectangles();
     void walkTo(const Entries &entries);
     void catchUpWithHost();
-    std::optional<binding::Gate> hostGate(const Claim &claim);
+    bool hostHolds(const binding::Gate &gate) const;
     std::optional<binding::Gate> nameForRequest(const Claim &claim);
     void request(int meant, const std::function<void()> &emitRequest);
     void requestEdit(AutomationRectangle *rectangle, Claim &claim, binding::Edge edge, double value);

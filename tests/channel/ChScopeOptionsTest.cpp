@@ -112,7 +112,7 @@ TEST_F(ScopeOptions, AnAreaEndsUpShowingTheHostWhateverItsListenersDo)
 
 TEST_F(ScopeOptions, AnAreaTakesAnEditOnHearingThatItIsBack)
 {
-    // 2 is also what the area had before, and still shows at that moment.
+    // 2 is also what the area had before.
     for (const double yTo : {9, 2}) {
         selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
         const std::unique_ptr<AutomationRectangle> area(scope->areaOfInterest());
@@ -125,6 +125,15 @@ TEST_F(ScopeOptions, AnAreaTakesAnEditOnHearingThatItIsBack)
         EXPECT_TRUE(selection->selection() == Gate(0.5, 0.75, 3, yTo)) << yTo;
         EXPECT_EQ(edgesOf(area.get()), text(QVariantList{180, 270, 3, yTo}));
     }
+}
+
+TEST_F(ScopeOptions, AnAreaShowsANewSelectionFromItsFirstSignalOn)
+{
+    auto *area = own(scope->areaOfInterest());
+    Recorder heard(area);
+    heard.handler = [&] { EXPECT_EQ(edgesOf(area), "[90, 180, 1, 2]"); };
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    EXPECT_EQ(heard.takeNames().join(' '), "valid xFrom width xTo width yFrom height yTo height");
 }
 
 // No event loop runs here, so the leak check sees whatever a rectangle leaves behind.

@@ -82,12 +82,41 @@ TEST_P(GateIdentity, AHandlerThatKeepsTheWidthHasTheLastWord)
     EXPECT_EQ(shownBy(other), "[5, 25, 1, 2]");
 }
 
+TEST_P(GateIdentity, AHandlerReadsTheNewEdgesOfEveryRectangleAndMaySetAnOldOneAgain)
+{
+    const auto all = rectanglesOver({{10, 30, 1, 2}, {10, 30, 3, 4}});
+    QObject::connect(all[0], &Rectangle::xFromChanged, [&] {
+        for (Rectangle *rectangle : all)
+            rectangle->setXTo(std::min(rectangle->xTo(), 180.0));
+        all[0]->setYTo(2);
+    });
+    hostTakes({{20, 60, 1, 9}, {10, 90, 3, 4}});
+    EXPECT_EQ(hostGates(), "[[20, 60, 1, 2], [10, 90, 3, 4]]");
+}
+
+TEST_P(GateIdentity, TwoRectanglesMayKeepTheWidthOfOneGate)
+{
+    hostTakes({{10, 30, 1, 2}});
+    int runs = 0;
+    for (Rectangle *rectangle : rectangles() + rectangles()) {
+        QObject::connect(rectangle, &Rectangle::widthChanged, [&runs, rectangle] {
+            if (++runs < 50)
+                rectangle->setXFrom(rectangle->xTo() - 20);
+        });
+    }
+    rectangles().first()->setXTo(70);
+    EXPECT_EQ(hostGates(), "[[50, 70, 1, 2]]");
+    hostTakes({{40, 60, 1, 2}});
+    EXPECT_EQ(hostGates(), "[[40, 60, 1, 2]]");
+    EXPECT_LT(runs, 50);
+}
+
 TEST_P(GateIdentity, AChangeIsAnnouncedIndexFirstAndThenEdgeByEdge)
 {
     Recorder heard(rectanglesOver({b, a}).last());
     hostTakes({c, b, {180, 270, 3, 5}});
     EXPECT_EQ(heard.takeLine(),
-              "idxInCollection(2) xFrom(180) width(-90) xTo(270) width(90) yFrom(3) height(-1) yTo(5) height(2)");
+              "idxInCollection(2) xFrom(180) width(90) xTo(270) width(90) yFrom(3) height(2) yTo(5) height(2)");
     hostTakes({});
     EXPECT_EQ(heard.takeLine(), "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
 }
@@ -110,13 +139,14 @@ TEST_P(GateIdentity, ARectangleByIndexLetsGoOnceSomethingElseChangesItsGate)
 
 TEST_P(GateIdentity, ARefusedRequestLeavesEveryRectangleOnItsGate)
 {
-    auto all = rectanglesOver({a, b});
+    auto all = rectanglesOver({{0, infinity, 1, 2}, b});
     all << own(collection->gateAtIndex(1));
     calls.refuse(isPrpd ? "setPhaseAmpGates" : "setLogicalGates");
     for (Rectangle *rectangle : all) {
         Recorder heard(rectangle);
+        const double before = rectangle->xTo();
         rectangle->setXTo(45);
-        EXPECT_EQ(rectangle->xTo(), 90);
+        EXPECT_EQ(rectangle->xTo(), before);
         EXPECT_EQ(heard.take(), Texts());
     }
     collection->removeGateAtIndex(0);
@@ -136,15 +166,14 @@ TEST_P(GateIdentity, RequestsFindTheirGatesWhileTheHostHoldsBackItsSignal)
     all[1]->setYTo(9);
     all[3]->setYTo(8);
     all[2]->setXTo(45);
-    all[5]->setXTo(90);
     collection->addGate(0, 90, 1, 2);
     collection->addGate(0, 90, 1, 2);
-    EXPECT_EQ(hostGates(), "[[0, 90, 3, 9], [0, 90, 5, 6], [0, 90, 1, 2]]");
+    EXPECT_EQ(hostGates(), "[[0, 90, 3, 9], [0, 45, 5, 6], [0, 90, 1, 2]]");
 
     host()->blockSignals(false);
     QMetaObject::invokeMethod(host(), isPrpd ? "gatesChanged" : "normalizedGatesChanged");
     EXPECT_FALSE(all[3]->valid());
-    EXPECT_EQ(shownBy(all[4]) + shownBy(all[2]), "[0, 90, 3, 9][0, 90, 5, 6]");
+    EXPECT_EQ(shownBy(all[4]) + shownBy(all[5]), "[0, 90, 3, 9][0, 45, 5, 6]");
 }
 
 TEST_P(GateIdentity, AHandlerMayEditThroughACollectionThatHasNotHeardYet)

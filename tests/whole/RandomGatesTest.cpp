@@ -31,6 +31,8 @@ struct Held
     ModelGate known;
     Edges heard;
     int heardIndex;
+    double heardWidth = 0;
+    double heardHeight = 0;
     bool deleted = false;
 };
 
@@ -124,8 +126,16 @@ protected:
             }
             react(held);
         });
-        for (const auto signal : {&Rectangle::widthChanged, &Rectangle::heightChanged})
-            QObject::connect(rectangle, signal, [this, held] { react(held); });
+        const auto hearSize = [&](auto signal, double (Rectangle::*size)() const, double *heard) {
+            *heard = (rectangle->*size)();
+            QObject::connect(rectangle, signal, [=, this](double value) {
+                *heard = value;
+                EXPECT_EQ(value, (rectangle->*size)());
+                react(held);
+            });
+        };
+        hearSize(&Rectangle::widthChanged, &Rectangle::width, &held->heardWidth);
+        hearSize(&Rectangle::heightChanged, &Rectangle::height, &held->heardHeight);
         QObject::connect(rectangle, &Rectangle::validChanged, [this, held] { react(held); });
     }
 
@@ -220,6 +230,8 @@ protected:
     {
         for (int tries = 0; tries < 5 && !hands.empty() && !(held && held->rectangle); ++tries)
             held = &hands[hands.size() - 1 - below(std::min<size_t>(hands.size(), 30))];
+        if (held && held->rectangle)
+            checkShown(*held);
         const int index = model.isEmpty() ? -1 : below(model.size());
         const int choice = below(60);
 
@@ -256,19 +268,25 @@ protected:
         }
     }
 
-    void checkSettled(const Held &held)
+    /// Holds in every handler too.
+    void checkShown(const Held &held)
     {
-        const Rectangle *rectangle = held.rectangle;
-        EXPECT_EQ(toLogText(std::make_from_tuple<Gate>(held.heard)), shownBy(rectangle));
-        EXPECT_EQ(held.heardIndex, rectangle->idxInCollection());
         const int index = model.indexOf(held.gate);
-        if (!rectangle->valid()) {
+        if (!held.rectangle->valid()) {
             // A gate that another has overtaken counts as removed and added anew.
             EXPECT_TRUE(held.deleted || (held.follows && (index < 0 || held.known.shuffles != held.gate->shuffles)));
         } else if (held.follows) {
-            EXPECT_EQ(rectangle->idxInCollection(), index);
-            EXPECT_EQ(shownBy(rectangle), toLogText(modelGates().value(index)));
+            EXPECT_EQ(held.rectangle->idxInCollection(), index);
+            EXPECT_EQ(shownBy(held.rectangle), toLogText(std::make_from_tuple<Gate>(held.gate->edges)));
         }
+    }
+
+    static void checkHeard(const Held &held)
+    {
+        EXPECT_EQ(toLogText(std::make_from_tuple<Gate>(held.heard)), shownBy(held.rectangle));
+        EXPECT_EQ(held.heardIndex, held.rectangle->idxInCollection());
+        EXPECT_NEAR(held.heardWidth, held.rectangle->width(), 1e-9);
+        EXPECT_NEAR(held.heardHeight, held.rectangle->height(), 1e-9);
     }
 
     void play(unsigned seed, int reactionsPerStep)
@@ -279,8 +297,10 @@ protected:
             reactionsLeft = reactionsPerStep;
             act(nullptr);
             for (const Held &held : hands) {
-                if (held.rectangle)
-                    checkSettled(held);
+                if (held.rectangle) {
+                    checkShown(held);
+                    checkHeard(held);
+                }
             }
             for (; hands.size() > 30; hands.pop_front())
                 delete hands.front().rectangle;
