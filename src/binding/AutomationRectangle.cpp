@@ -53,15 +53,15 @@ AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.
 
 void Self::init(GateUpdater *updater)
 {
-    m_validSource.subscribe([this](bool, bool) { announce(); });
+    m_validSource.subscribe([this](bool, bool) { m_heardValid.sample(); });
     m_heardValid.subscribeGuarded([this](bool valid) { emit validChanged(valid); });
     connect(this, &Self::validChanged, this, &Self::announceInvalid);
     if (!updater)
         return;
 
     const auto on = [this, updater](auto signal, auto takeNote) {
-        connect(updater, signal, this, [=, this](int index, auto... edges) {
-            takeNote(index, edges...);
+        connect(updater, signal, this, [=, this](int index) {
+            takeNote(index);
             if (!updater->quiet)
                 announce();
         });
@@ -82,11 +82,11 @@ void Self::init(GateUpdater *updater)
         if (index <= m_index)
             ++m_index;
     });
-    on(&GateUpdater::gateUpdated, [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
-        const std::array values{xFrom, xTo, yFrom, yTo};
-        for (size_t i = 0; index == m_index && i < values.size(); ++i)
-            m_due[i] |= binding::remember(m_edges[i], values[i]);
-    });
+    connect(updater, &GateUpdater::gateUpdated, this,
+            [this, updater](int index, double xFrom, double xTo, double yFrom, double yTo) {
+                if (index == m_index)
+                    takeEdges({xFrom, xTo, yFrom, yTo}, updater->quiet);
+            });
 }
 
 void Self::setEditHandler(const QObject *context, EditHandler handler)
@@ -141,6 +141,7 @@ void Self::edit(Edge edge, double value)
     const bool changed = binding::remember(m_edges[at(edge)], value);
     if (changed)
         m_due[at(edge)] = false;
+    const double sizeBefore = valid() ? span(m_heardEdges, axisOf(edge)) : 0.0;
 
     // The host has nothing behind a rectangle that is not valid, so there even the stored value is news to it.
     const QPointer alive(this);
@@ -148,7 +149,19 @@ void Self::edit(Edge edge, double value)
         EditHandler{m_editHandler}(edge, value);
     // By now a later value may have been announced, or the host may have kept the old one.
     if (alive && changed && editable())
-        announceEdge(edge, repeated);
+        announceEdge(edge, repeated, sizeBefore);
+}
+
+void Self::takeEdges(const std::array<double, 4> &edges, bool quietly)
+{
+    const QPointer alive(this);
+    // A client that edits on hearing of one edge brings on a newer update, which the rest of this one must not undo.
+    const unsigned update = ++m_updates;
+    for (size_t i = 0; i < edges.size() && alive && editable() && update == m_updates; ++i) {
+        m_due[i] |= binding::remember(m_edges[i], edges[i]);
+        if (!quietly)
+            announce();
+    }
 }
 
 void Self::overrule(Edge edge, double value) { binding::remember(m_edges[at(edge)], value); }
@@ -160,24 +173,24 @@ void Self::announce()
     if (alive && binding::remember(m_heardIndex, m_index))
         emit idxInCollectionChanged(m_index);
     for (const Edge edge : allEdges) {
-        if (alive && valid() && std::exchange(m_due[at(edge)], false))
-            announceEdge(edge, true);
+        if (alive && editable() && std::exchange(m_due[at(edge)], false))
+            announceEdge(edge, true, span(m_heardEdges, axisOf(edge)));
     }
 }
 
-void Self::announceEdge(Edge edge, bool evenIfHeard)
+void Self::announceEdge(Edge edge, bool evenIfHeard, double sizeBefore)
 {
     const size_t axis = axisOf(edge);
     bool resized = false;
     if (evenIfHeard || !binding::alike(m_heardEdges[at(edge)], m_edges[at(edge)])) {
         const QPointer alive(this);
-        const double spanBefore = span(m_heardEdges, axis);
         m_heardEdges[at(edge)] = m_edges[at(edge)];
         emit(this->*edgeSignals[at(edge)])(m_edges[at(edge)]);
         if (!alive)
             return;
-        resized = !binding::nearlyEqual(spanBefore, span(m_heardEdges, axis));
+        resized = !binding::nearlyEqual(sizeBefore, span(m_heardEdges, axis));
     }
+    // A size goes out as it is by now, with edges that are yet to be announced, so it may also need taking back.
     if (valid() && (resized || !binding::alike(m_heardSizes[axis], span(m_edges, axis))))
         announceSize(axis);
 }

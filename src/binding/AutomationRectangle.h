@@ -14,7 +14,7 @@ class GateUpdater;
 
 /// A gate or an area of interest, in the units of its diagram; phase is in degrees.
 /// While it is not valid its edges and sizes read 0.0, not NaN. The edges are not ordered, so a size may be negative.
-/// When the host changes several edges at once, all read their new values from the first signal on.
+/// When the host changes several edges at once, a gate has them all at its first signal; an area takes them in turn.
 class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
 {
     Q_OBJECT
@@ -94,13 +94,15 @@ private:
     bool editable() const;
     double shown(binding::Edge edge) const;
     void edit(binding::Edge edge, double value);
+    void takeEdges(const std::array<double, 4> &edges, bool quietly);
     void finishDeletion();
-    void announceEdge(binding::Edge edge, bool evenIfHeard);
+    void announceEdge(binding::Edge edge, bool evenIfHeard, double sizeBefore);
     void announceSize(size_t axis);
     void announceInvalid();
 
     std::array<double, 4> m_edges;
     int m_index;
+    unsigned m_updates = 0;
     bool m_deleted = false;
     bool m_deleting = false;
     Condition m_validSource;

@@ -24,13 +24,6 @@ constexpr int noIndex = -1;
 AutomationRectangle *makeAreaOfInterest(Selection *model)
 {
     auto *updater = new GateUpdater;
-    // Ahead of the validator, so that the area has its edges when it says that it is valid.
-    QObject::connect(model, &Selection::selectionChanged, updater, [model, updater] {
-        if (!model->selection())
-            return;
-        const Gate shown = binding::inDegrees(*model->selection());
-        emit updater->gateUpdated(noIndex, shown.xFrom(), shown.xTo(), shown.yFrom(), shown.yTo());
-    });
     auto *validator = new RectValidator(model);
     const Gate first = binding::inDegrees(model->selection().value_or(Gate(0.0, 0.0, 0.0, 0.0)));
     auto *area = new AutomationRectangle(validator->hasSelection(), validator->hasSelectionModel(), first.xFrom(),
@@ -43,11 +36,20 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
         model->setSelection(binding::withEdgeInDegrees(selection, edge, value));
     });
 
+    const auto showSelection = [model = QPointer(model), updater] {
+        if (!model || !model->selection())
+            return;
+        const Gate shown = binding::inDegrees(*model->selection());
+        emit updater->gateUpdated(noIndex, shown.xFrom(), shown.xTo(), shown.yFrom(), shown.yTo());
+    };
+    QObject::connect(model, &Selection::selectionChanged, updater, showSelection);
+
     // A deleted area comes back at once, ready for a new selection, and catches up on one that was made meanwhile.
     // These are separate connections because a client may destroy the rectangle at each step.
     constexpr auto deleted = &AutomationRectangle::deleteInitiated;
     binding::passToHost(area, deleted, model, &Selection::resetSelection);
     QObject::connect(area, deleted, updater, [updater] { emit updater->gateResurrected(noIndex); });
+    QObject::connect(area, deleted, updater, showSelection);
     return area;
 }
 

@@ -112,28 +112,24 @@ TEST_F(ScopeOptions, AnAreaEndsUpShowingTheHostWhateverItsListenersDo)
 
 TEST_F(ScopeOptions, AnAreaTakesAnEditOnHearingThatItIsBack)
 {
-    // 2 is also what the area had before.
-    for (const double yTo : {9, 2}) {
-        selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
-        const std::unique_ptr<AutomationRectangle> area(scope->areaOfInterest());
-        QObject::connect(area.get(), &AutomationRectangle::validChanged, [&] { area->setYTo(yTo); });
-        QObject::connect(selection, &model::PDScopeTriggerSelectionModel::selectionChanged, area.get(), [&] {
-            if (!selection->selection())
-                selection->selectionBecomes(Gate(0.5, 0.75, 3, 4));
-        });
-        area->deleteRectangle();
-        EXPECT_TRUE(selection->selection() == Gate(0.5, 0.75, 3, yTo)) << yTo;
-        EXPECT_EQ(edgesOf(area.get()), text(QVariantList{180, 270, 3, yTo}));
-    }
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    auto *area = own(scope->areaOfInterest());
+    QObject::connect(area, &AutomationRectangle::validChanged, [&] { area->setYTo(9); });
+    QObject::connect(selection, &model::PDScopeTriggerSelectionModel::selectionChanged, area, [&] {
+        if (!selection->selection())
+            selection->selectionBecomes(Gate(0.5, 0.75, 3, 4));
+    });
+    area->deleteRectangle();
+    EXPECT_TRUE(selection->selection() == Gate(0.5, 0.75, 3, 9));
+    EXPECT_EQ(edgesOf(area), "[180, 270, 3, 9]");
 }
 
-TEST_F(ScopeOptions, AnAreaShowsANewSelectionFromItsFirstSignalOn)
+TEST_F(ScopeOptions, AnAreaTakesANewSelectionEdgeByEdge)
 {
-    auto *area = own(scope->areaOfInterest());
-    Recorder heard(area);
-    heard.handler = [&] { EXPECT_EQ(edgesOf(area), "[90, 180, 1, 2]"); };
+    Recorder heard(own(scope->areaOfInterest()));
     selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
-    EXPECT_EQ(heard.takeNames().join(' '), "valid xFrom width xTo width yFrom height yTo height");
+    EXPECT_EQ(heard.takeLine(),
+              "valid(true) xFrom(90) width(-90) xTo(180) width(90) yFrom(1) height(-1) yTo(2) height(1)");
 }
 
 // No event loop runs here, so the leak check sees whatever a rectangle leaves behind.
