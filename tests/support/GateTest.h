@@ -26,18 +26,26 @@ protected:
         return own(own(diagram.value<QObject *>())->property("gates").value<GateCollection *>());
     }
 
-    void hostTakes(Gates gates)
+    Gates inHostUnits(Gates gates) const
     {
-        if (!isPrpd)
-            return controller->logicalGatesBecomes(gates);
         for (Gate &gate : gates)
-            gate = {gate.xFrom() / 360, gate.xTo() / 360, gate.yFrom(), gate.yTo()};
-        gating->phaseAmpGatesBecomes(gates);
+            gate = isPrpd ? Gate(gate.xFrom() / 360, gate.xTo() / 360, gate.yFrom(), gate.yTo()) : gate;
+        return gates;
     }
+
+    void hostTakes(const Gates &gates)
+    {
+        if (isPrpd)
+            gating->phaseAmpGatesBecomes(inHostUnits(gates));
+        else
+            controller->logicalGatesBecomes(gates);
+    }
+
+    Gates hostList() const { return isPrpd ? gating->phaseAmpGates() : controller->logicalGates(); }
 
     QString hostGates() const
     {
-        Gates gates = isPrpd ? gating->phaseAmpGates() : controller->logicalGates();
+        Gates gates = hostList();
         for (Gate &gate : gates)
             gate = isPrpd ? Gate(gate.xFrom() * 360, gate.xTo() * 360, gate.yFrom(), gate.yTo()) : gate;
         return standin::describe(gates);

@@ -296,6 +296,7 @@ protected:
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i);
             reactionsLeft = reactionsPerStep;
             act(nullptr);
+            EXPECT_TRUE(hostList() == inHostUnits(modelGates())) << "To the last bit";
             for (const Held &held : hands) {
                 if (held.rectangle) {
                     checkShown(held);
@@ -305,6 +306,23 @@ protected:
             for (; hands.size() > 30; hands.pop_front())
                 delete hands.front().rectangle;
         }
+    }
+
+    /// This leaves it open which of equal gates is which, so the client lets go of all that it holds.
+    void shuffleEqualGatesToo()
+    {
+        reactionsLeft = 0;
+        for (; !hands.empty(); hands.pop_front())
+            delete hands.front().rectangle;
+        const auto rectangles = own<Rectangle>(collection->gates());
+        std::shuffle(model.begin(), model.end(), random);
+        hostTakes(modelGates());
+        for (const Rectangle *rectangle : rectangles) {
+            if (rectangle->valid()) {
+                EXPECT_EQ(shownBy(rectangle), toLogText(modelGates().value(rectangle->idxInCollection())));
+            }
+        }
+        qDeleteAll(rectangles);
     }
 
     GateCollection *collection = nullptr;
@@ -318,8 +336,10 @@ protected:
 TEST_P(RandomGates, EveryRequestReachesItsGateAndEveryRectangleShowsItsOwn)
 {
     hostTakes({});
-    for (unsigned seed = 1; seed <= 40; ++seed)
+    for (unsigned seed = 1; seed <= 40; ++seed) {
         play(seed, seed % 4 == 0 ? 0 : 6);
+        shuffleEqualGatesToo();
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomGates, GateTest::diagrams());
