@@ -102,7 +102,7 @@ private:
     void requestEdit(AutomationRectangle *rectangle, Claim &claim, binding::Edge edge, double value);
     bool requestRemoval(Claim claim);
 
-    /// The host's gates as last seen. Every request is aimed by this alone.
+    /// The host's gates as last seen. This alone says which gate a request reaches.
     binding::GateLedger m_ledger;
     /// The ledger as of the last `setGates`, which is what clients read.
     Entries m_listed;

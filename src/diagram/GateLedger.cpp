@@ -67,8 +67,8 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
 
 void GateLedger::update(const QList<Gate> &gates, int suspect)
 {
-    const QList<Gate> known = gatesOf(m_entries);
-    if (std::equal(known.begin(), known.end(), gates.begin(), gates.end(), sameGate))
+    const auto unchanged = [](const Entry &entry, const Gate &gate) { return sameGate(entry.gate, gate); };
+    if (std::equal(m_entries.cbegin(), m_entries.cend(), gates.begin(), gates.end(), unchanged))
         return;
 
     const QVector<int> places = newPlaces(m_entries, gates, suspect);
