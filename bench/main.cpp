@@ -1,9 +1,11 @@
 // Each piece of work is measured beside its floor: bare Qt doing the same over the same stand-in object.
+#include <ScriptRunner.h>
 #include <channel/ChPDOptions.h>
 #include <core/QelChannel.h>
 #include <core/QelChannelCollection.h>
 #include <core/QelMeasurementSession.h>
 #include <entry/ScriptBridge.h>
+#include <rig/LiveValues.h>
 #include <rig/Rig.h>
 
 #include <QCoreApplication>
@@ -12,6 +14,8 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <malloc.h>
+
+#include <chrono>
 
 using namespace qalvex::brisel::model;
 using benchmark::State;
@@ -174,6 +178,12 @@ void channels(State &state)
     }
 }
 
+double heapInKiB()
+{
+    const auto heap = mallinfo2();
+    return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+}
+
 /// In KiB, after 1,000 and after 100,000 wrappers made and deleted and as many changes of the active channel.
 std::pair<double, double> heapInUse()
 {
@@ -189,10 +199,59 @@ std::pair<double, double> heapInUse()
             rig.root->cgSelection().select(rig.node((round + 1) % 3));
             QCoreApplication::processEvents();
         }
-        const auto heap = mallinfo2();
-        return static_cast<double>(heap.uordblks + heap.hblkhd) / 1024;
+        return heapInKiB();
     };
     return {heapAfter(1'000), heapAfter(100'000)};
+}
+
+struct Polling
+{
+    double firstSeconds = 0;
+    double lastSeconds = 0;
+    double heapEarly = 0;
+    double heapLate = 0;
+};
+
+/// A script that reads a live value through a fresh chain of objects once a millisecond, for 20,000 rounds, as an
+/// unattended monitor would. The first and the last 2,000 rounds are timed, and the heap is taken after each.
+Polling pollingScript()
+{
+    constexpr int rounds = 20'000;
+    constexpr int timed = 2'000;
+    const standin::Rig rig;
+    const standin::LiveValues liveValues(rig);
+    qalvex::brisel::ScriptBridge::initialize(rig.som, rig.root, rig.view, {});
+
+    Polling result;
+    ScriptRunner runner;
+    using Clock = std::chrono::steady_clock;
+    const auto seconds = [](Clock::duration duration) { return std::chrono::duration<double>(duration).count(); };
+    Clock::time_point start = Clock::now();
+    int printed = 0;
+    QObject::connect(&runner, &ScriptRunner::printed, &runner, [&](const QString &) {
+        ++printed;
+        if (printed == timed) {
+            result.firstSeconds = seconds(Clock::now() - start);
+            result.heapEarly = heapInKiB();
+        } else if (printed == rounds - timed) {
+            start = Clock::now();
+        } else if (printed == rounds) {
+            result.lastSeconds = seconds(Clock::now() - start);
+            result.heapLate = heapInKiB();
+        }
+    });
+    const QString loop = R"(
+        for (let round = 0; round < %1; ++round) {
+            print(qelsoftware.measurementSession.activeChannel.pd.qIec);
+            wait(1);
+        }
+    )";
+    const bool ran = runner.run("polling.js", loop.arg(rounds), qalvex::brisel::ScriptBridge::rootObjects().first());
+
+    qalvex::brisel::ScriptBridge::deinitialize();
+    if (!ran || printed != rounds)
+        return {binding::noValue, binding::noValue, binding::noValue, binding::noValue};
+    return result;
 }
 
 /// Keeps the fastest repetition of each benchmark, which is the one least disturbed by the rest of the machine.
@@ -264,6 +323,8 @@ int main(int argc, char *argv[])
     }
     Fastest results;
     benchmark::RunSpecifiedBenchmarks(&results);
+    qalvex::brisel::ScriptBridge::deinitialize();
+    const Polling polling = pollingScript();
 
     bool met = report("work", "ours", "floor", "ratio", "goal", true);
     for (const Row &row : rows) {
@@ -279,8 +340,14 @@ int main(int argc, char *argv[])
     met &= report("heap after 100,000 against 1,000", fmt::format("{:.0f} KiB", heapLate),
                   fmt::format("{:.0f} KiB", heapEarly), fmt::format("{:+.1f} KiB", heapLate - heapEarly),
                   "within 64 KiB", heapLate - heapEarly <= 64);
-
-    qalvex::brisel::ScriptBridge::deinitialize();
+    met &= report("polling script, last 2,000 rounds", fmt::format("{:.2f} s", polling.lastSeconds),
+                  fmt::format("{:.2f} s", polling.firstSeconds),
+                  fmt::format("{:.2f}x", polling.lastSeconds / polling.firstSeconds), "<= 2x the first 2,000",
+                  polling.lastSeconds <= 2 * polling.firstSeconds);
+    met &= report("polling script, heap after 20,000", fmt::format("{:.0f} KiB", polling.heapLate),
+                  fmt::format("{:.0f} KiB", polling.heapEarly),
+                  fmt::format("{:+.0f} KiB", polling.heapLate - polling.heapEarly), "within 20 MiB of round 2,000",
+                  polling.heapLate - polling.heapEarly <= 20 * 1024);
     return met ? 0 : 1;
 }
 

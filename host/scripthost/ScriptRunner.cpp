@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
 #include <QMetaMethod>
@@ -7,7 +8,9 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <cmath>
 #include <iostream>
+#include <optional>
 
 namespace {
 
@@ -24,15 +27,84 @@ QString lineOf(const QJSValue &error)
     return QRegularExpression(scriptUrl + ":(\\d+)").match(error.property("stack").toString()).captured(1);
 }
 
+/// The engine reports an error thrown while it looks up a method to call as that method not being a function.
+QString messageOf(const QJSValue &error)
+{
+    static const QRegularExpression lookup("^TypeError: Property '.*' of object (\\w*Error: .*) is not a function$");
+    const QString message = error.toString();
+    const QRegularExpressionMatch match = lookup.match(message);
+    return match.hasMatch() ? match.captured(1) : message;
+}
+
+/// Whether a number is an integer that T holds. The engine would wrap or round any other.
+template <class T>
+bool holds(double number)
+{
+    // Two to the power of the digits is one above the largest value, and a double also where that value is not.
+    return number == std::trunc(number) && number >= static_cast<double>(std::numeric_limits<T>::min())
+           && number < std::ldexp(1.0, std::numeric_limits<T>::digits);
+}
+
+/// Whether a number fits an integral type. Empty for any other type.
+std::optional<bool> holdsAsInteger(double number, int type)
+{
+    switch (type) {
+    case QMetaType::Char:
+        return holds<char>(number);
+    case QMetaType::SChar:
+        return holds<signed char>(number);
+    case QMetaType::UChar:
+        return holds<uchar>(number);
+    case QMetaType::Short:
+        return holds<short>(number);
+    case QMetaType::UShort:
+        return holds<ushort>(number);
+    case QMetaType::Int:
+        return holds<int>(number);
+    case QMetaType::UInt:
+        return holds<uint>(number);
+    case QMetaType::Long:
+        return holds<long>(number);
+    case QMetaType::ULong:
+        return holds<ulong>(number);
+    case QMetaType::LongLong:
+        return holds<qlonglong>(number);
+    case QMetaType::ULongLong:
+        return holds<qulonglong>(number);
+    default:
+        return std::nullopt;
+    }
+}
+
+/// The enum that a type names, looked up in the class that uses it when it is written bare.
+QMetaEnum enumerationOf(const QMetaObject *user, const QByteArray &typeName)
+{
+    const int type = QMetaType::type(typeName);
+    const QMetaObject *scope = user;
+    if (type != QMetaType::UnknownType) {
+        if (!(QMetaType::typeFlags(type) & QMetaType::IsEnumeration))
+            return {};
+        scope = QMetaType::metaObjectForType(type);
+    }
+    const int index = scope ? scope->indexOfEnumerator(typeName.mid(typeName.lastIndexOf(':') + 1)) : -1;
+    return index < 0 ? QMetaEnum() : scope->enumerator(index);
+}
+
 /// The engine calls a slot with whatever it is given, and makes up a zero for what it cannot convert.
-bool fits(const QJSValue &value, int type)
+bool fits(const QJSValue &value, int type, const QMetaEnum &enumeration)
 {
     const auto flags = QMetaType::typeFlags(type);
     if (flags & QMetaType::PointerToQObject)
         return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
-    // A class's own enum is written bare in its slots, and is not registered under that name.
+    if (enumeration.isValid())
+        return value.isNumber() && holds<int>(value.toNumber()) && enumeration.valueToKey(value.toInt());
+    // A class's own enum that was not found.
     if (type == QMetaType::UnknownType || flags & QMetaType::IsEnumeration)
-        return value.isNumber();
+        return value.isNumber() && holds<int>(value.toNumber());
+    if (value.isNumber()) {
+        if (const auto held = holdsAsInteger(value.toNumber(), type))
+            return *held;
+    }
 
     switch (type) {
     case QMetaType::Bool: // "false" would become true.
@@ -49,7 +121,38 @@ QString describe(const QJSValue &value)
 {
     if (value.isString())
         return '"' + value.toString() + '"';
-    return value.isArray() ? "an array" : value.toString();
+    if (value.isQObject() && value.toQObject())
+        return QString("a ") + value.toQObject()->metaObject()->className();
+    if (value.isArray())
+        return "an array";
+    if (value.isCallable())
+        return "a function";
+    if (value.isObject() && !value.isDate())
+        return "an object";
+    return value.toString();
+}
+
+/// Why the method cannot be called with these arguments. Empty when it can.
+QString refusal(const QString &member, const QMetaMethod &method, const QMetaObject *user, const QJSValue &arguments)
+{
+    if (method.methodType() == QMetaMethod::Signal)
+        return member + " is a signal: connect a handler to it instead";
+
+    const int count = arguments.property("length").toInt();
+    if (count != method.parameterCount()) {
+        return QString("%1 takes %2 argument%3, not %4")
+            .arg(member, QString::number(method.parameterCount()), method.parameterCount() == 1 ? "" : "s",
+                 QString::number(count));
+    }
+    for (int i = 0; i < count; ++i) {
+        const QByteArray typeName = method.parameterTypes().at(i);
+        const QJSValue value = arguments.property(i);
+        if (!fits(value, method.parameterType(i), enumerationOf(user, typeName))) {
+            return QString("Argument %1 of %2 must be %3, not %4")
+                .arg(QString::number(i + 1), member, QString(typeName), describe(value));
+        }
+    }
+    return {};
 }
 
 } // namespace
@@ -60,21 +163,28 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
     m_root = root;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    {
+        QJSEngine engine;
+        m_engine = &engine;
+        engine.installExtensions(QJSEngine::GarbageCollectionExtension);
 
-    // As a function, so that runner.js can catch whatever it throws.
-    const QJSValue script = m_engine.evaluate("(function () {" + source + "\n})", scriptUrl);
-    if (script.isError()) {
-        fail(script);
-        return false;
+        // As a function, so that runner.js can catch whatever it throws.
+        const QJSValue script = engine.evaluate("(function () {" + source + "\n})", scriptUrl);
+        if (script.isError()) {
+            fail(script);
+        } else {
+            QFile runner(":/runner.js");
+            runner.open(QIODevice::ReadOnly);
+            const QJSValue result =
+                engine.evaluate(runner.readAll(), "runner.js")
+                    .call({engine.newQObject(this), engine.globalObject(), engine.newQObject(root), script});
+            if (result.isError())
+                fail(result);
+        }
+        m_engine = nullptr;
     }
-
-    QFile runner(":/runner.js");
-    runner.open(QIODevice::ReadOnly);
-    const QJSValue result =
-        m_engine.evaluate(runner.readAll(), "runner.js")
-            .call({m_engine.newQObject(this), m_engine.globalObject(), m_engine.newQObject(root), script});
-    if (result.isError())
-        fail(result);
+    // The engine leaves what it let go of to the event loop, which runs no more. No handler hears it go now.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !m_failed;
 }
 
@@ -82,37 +192,60 @@ bool ScriptRunner::adopt(const QJSValue &value)
 {
     QObject *object = value.toQObject();
     if (object && object != m_root) {
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
-        object->setParent(&m_adopted);
+        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
+        emit adopted(object);
     }
     return object != nullptr;
 }
 
 bool ScriptRunner::hasProperty(QObject *object, const QString &name) const
 {
-    return object->metaObject()->indexOfProperty(name.toUtf8()) >= 0;
+    return object && object->metaObject()->indexOfProperty(name.toUtf8()) >= 0;
+}
+
+bool ScriptRunner::isSignal(QObject *object, const QString &name) const
+{
+    const QMetaObject *meta = object ? object->metaObject() : nullptr;
+    for (int index = 0; meta && index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.methodType() == QMetaMethod::Signal && method.name() == name.toUtf8())
+            return true;
+    }
+    return false;
 }
 
 QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSValue &arguments) const
 {
-    const QByteArray wanted = name.toUtf8();
-    const int count = arguments.property("length").toInt();
-    for (int index = 0; index < object->metaObject()->methodCount(); ++index) {
-        // No slot is overloaded, and the engine itself refuses too few arguments.
-        const QMetaMethod method = object->metaObject()->method(index);
-        if (method.name() != wanted)
+    // Default arguments make a method of each count.
+    QString first;
+    const QMetaObject *meta = object ? object->metaObject() : nullptr;
+    for (int index = 0; meta && index < meta->methodCount(); ++index) {
+        const QMetaMethod method = meta->method(index);
+        if (method.name() != name.toUtf8())
             continue;
-        for (int i = 0; i < std::min(count, method.parameterCount()); ++i) {
-            if (const QJSValue value = arguments.property(i); !fits(value, method.parameterType(i))) {
-                return QString("Argument %1 of %2 must be %3, not %4")
-                    .arg(QString::number(i + 1), name, QString(method.parameterTypes().at(i)), describe(value));
-            }
-        }
+        const QString why = refusal(memberName(object, name), method, meta, arguments);
+        if (why.isEmpty())
+            return {};
+        if (first.isEmpty())
+            first = why;
     }
-    return {};
+    return first;
 }
 
-void ScriptRunner::print(const QString &line) { std::cout << line.toStdString() << std::endl; }
+QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const QJSValue &value) const
+{
+    const QMetaObject *meta = object ? object->metaObject() : nullptr;
+    const QMetaProperty property = meta ? meta->property(meta->indexOfProperty(name.toUtf8())) : QMetaProperty();
+    // The engine itself refuses a read-only one.
+    if (!property.isWritable())
+        return {};
+    const QMetaEnum enumeration = property.isEnumType() ? property.enumerator() : QMetaEnum();
+    if (fits(value, property.userType(), enumeration))
+        return {};
+    return QString("%1 must be %2, not %3").arg(memberName(object, name), property.typeName(), describe(value));
+}
+
+void ScriptRunner::print(const QString &line) { emit printed(line); }
 
 void ScriptRunner::wait(int milliseconds)
 {
@@ -130,9 +263,14 @@ void ScriptRunner::fail(const QJSValue &error)
 
     const QString line = lineOf(error);
     const QString place = line.isEmpty() ? m_fileName : m_fileName + ':' + line;
-    std::cerr << place.toStdString() << ": " << error.toString().toStdString() << std::endl;
+    std::cerr << place.toStdString() << ": " << messageOf(error).toStdString() << std::endl;
 
     // The error may have arisen in a signal handler, below the rest of the script.
-    m_engine.setInterrupted(true);
+    m_engine->setInterrupted(true);
     emit failed();
+}
+
+QString ScriptRunner::memberName(const QObject *object, const QString &name) const
+{
+    return object == this ? name : object->metaObject()->className() + ('.' + name);
 }

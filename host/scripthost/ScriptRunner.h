@@ -3,7 +3,8 @@
 #include <QJSEngine>
 #include <QObject>
 
-/// Runs one client script, and owns every object that the script is handed until the runner itself goes.
+/// Runs one client script. The engine owns every object that the script is handed, and deletes it once the script
+/// holds it no more.
 class ScriptRunner : public QObject
 {
     Q_OBJECT
@@ -15,19 +16,25 @@ public:
     // For runner.js:
     Q_INVOKABLE bool adopt(const QJSValue &value);
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
-    /// Names the first argument that does not fit the method. Empty when all do.
+    Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;
+    /// Says why the method cannot be called with these arguments. Empty when it can.
     Q_INVOKABLE QString mismatch(QObject *object, const QString &name, const QJSValue &arguments) const;
+    /// Says why the property cannot take this value. Empty when it can.
+    Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
     Q_INVOKABLE void print(const QString &line);
     Q_INVOKABLE void wait(int milliseconds);
     Q_INVOKABLE void fail(const QJSValue &error);
 
 signals:
+    void printed(const QString &line);
+    /// An object that the engine will delete once the script holds it no more.
+    void adopted(QObject *object);
     void failed();
 
 private:
-    // Outlives the engine, so that no handler of the script hears these objects die.
-    QObject m_adopted;
-    QJSEngine m_engine;
+    QString memberName(const QObject *object, const QString &name) const;
+
+    QJSEngine *m_engine = nullptr;
     QObject *m_root = nullptr;
     QString m_fileName;
     bool m_failed = false;

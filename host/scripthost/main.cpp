@@ -29,7 +29,10 @@ int main(int argc, char *argv[])
     const standin::LiveValues liveValues(rig);
 
     ScriptBridge::initialize(rig.som, rig.root, rig.view, {});
-    const bool succeeded = ScriptRunner().run(file.fileName(), file.readAll(), ScriptBridge::rootObjects().first());
+    ScriptRunner runner;
+    QObject::connect(&runner, &ScriptRunner::printed, &runner,
+                     [](const QString &line) { std::cout << line.toStdString() << std::endl; });
+    const bool succeeded = runner.run(file.fileName(), file.readAll(), ScriptBridge::rootObjects().first());
     ScriptBridge::deinitialize();
     return succeeded ? 0 : 1;
 }

@@ -1,7 +1,7 @@
-// Sets up a script's three globals and runs it.
+// Sets up a script's globals and runs it.
 //
 // The engine takes over an object that a slot returns, but never one from a property or a list. So every object is
-// seen through a proxy that hands whatever comes out of it to the host.
+// seen through a proxy that hands whatever comes out of it to the engine, which deletes it once nothing holds it.
 (function (host, global, root, script) {
     "use strict";
     // Private keys. A WeakMap would crash the engine after a garbage collection.
@@ -14,14 +14,16 @@
     const isProbe = name => typeof name === "symbol" || name === "toJSON" || name === "then";
     // For a property, `in` would run the getter, and so make an object that nobody owns.
     const has = (object, name) => host.hasProperty(object, String(name)) || name in object;
-    const missing = (object, kind, name) =>
-        new TypeError(`${String(object).split("(")[0]} has no ${kind} "${String(name)}"`);
+    const classOf = object => String(object).split("(")[0];
+    const missing = (object, kind, name) => new TypeError(`${classOf(object)} has no ${kind} "${String(name)}"`);
 
     function wrap(value) {
         if (Array.isArray(value))
             return value.map(wrap);
         if (!host.adopt(value))
             return value;
+        // Each method once, so that a slot handed to connect is the same one that disconnect is handed later.
+        const methods = Object.create(null);
         return new Proxy({}, {
             get(_, name) {
                 if (name === ownObject)
@@ -29,12 +31,21 @@
                 const member = value[name];
                 if (member === undefined && !isProbe(name) && !has(value, name))
                     throw missing(value, "member", name);
-                return typeof member === "function" ? wrapMethod(value, name, member) : wrap(member);
+                if (typeof member !== "function")
+                    return wrap(member);
+                // Not as one expression: in strict mode the engine can lose an assignment whose value is used.
+                if (!methods[name])
+                    methods[name] = wrapMethod(value, name, member);
+                return methods[name];
             },
             set(_, name, newValue) {
                 if (!host.hasProperty(value, String(name)))
                     throw missing(value, "property", name);
-                value[name] = unwrap(newValue);
+                const unwrapped = unwrap(newValue);
+                const mismatch = host.writeMismatch(value, String(name), unwrapped);
+                if (mismatch)
+                    throw new TypeError(mismatch);
+                value[name] = unwrapped;
                 return true;
             },
             has: (_, name) => has(value, name),
@@ -49,15 +60,20 @@
                 throw new TypeError(mismatch);
             return wrap(method.apply(object, values));
         };
-        call.connect = handler => method.connect(guardOf(handler));
-        call.disconnect = handler => method.disconnect(guardOf(handler));
+        // With the object as the handler's `this`, the engine holds the object for as long as the handler is connected.
+        call.connect = handler => method.connect(object, guardOf(object, name, handler));
+        call.disconnect = handler => method.disconnect(object, guardOf(object, name, handler));
         return call;
     }
 
     // Kept on the handler, so that disconnect finds it again and both are collected together.
-    function guardOf(handler) {
-        if (typeof handler !== "function")
-            throw new TypeError("A handler must be a function");
+    function guardOf(object, name, handler) {
+        if (!host.isSignal(object, String(name)))
+            throw new TypeError(`${classOf(object)}.${String(name)} is not a signal`);
+        if (typeof handler !== "function") {
+            const given = typeof handler === "string" ? `"${handler}"` : String(handler);
+            throw new TypeError(`A handler of ${classOf(object)}.${String(name)} must be a function, not ${given}`);
+        }
         if (!handler[ownGuard])
             handler[ownGuard] = guarded(handler);
         return handler[ownGuard];
@@ -76,6 +92,7 @@
 
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
-    global.wait = (milliseconds = 0) => wrapMethod(host, "wait", host.wait)(milliseconds);
+    const wait = wrapMethod(host, "wait", host.wait);
+    global.wait = (milliseconds = 0) => wait(milliseconds);
     guarded(script)();
 })

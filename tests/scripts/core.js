@@ -25,6 +25,14 @@ diagram.viewModeChanged.disconnect(listener);
 diagram.viewMode = 0;
 check("an enum in a signal", heard, [3]);
 
+// Each read of a slot gives the same function, so a slot of another object is disconnected as it was connected.
+const [l1, l2] = session.channelCollection.channels.map(channel => channel.pd);
+l1.bandwidthChanged.connect(l2.setBandwidth);
+l1.bandwidth = 160e3;
+l1.bandwidthChanged.disconnect(l2.setBandwidth);
+l1.bandwidth = 650e3;
+check("a slot as a handler", [l1.bandwidth, l2.bandwidth], [650e3, 160e3]);
+
 const gates = diagram.gates;
 gates.addGate(10, 50, 1e-12, 2e-12);
 const gate = gates.gates[0];

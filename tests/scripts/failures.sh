@@ -30,8 +30,24 @@ check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftw
     wait(60000);
     print("not reached");'
 
-pd='const pd = qelsoftware.measurementSession.activeChannel.pd;\n'
-check 1 'case.js:2: TypeError: ChPDOptions has no property "bandWidth"' "$pd"'pd.bandWidth = 650e3;'
-check 1 'case.js:2: TypeError: ChPDOptions has no member "qIEC"' "$pd"'if (pd.qIEC > 1) print("not reached");'
-check 1 'case.js:2: TypeError: Argument 1 of setBandwidth must be double, not "650 kHz"' "$pd"'pd.setBandwidth("650 kHz");'
+# Each error names the class and the member once.
+while IFS='|' read -r message statement; do
+    check 1 "case.js:2: TypeError: $message" "const pd = qelsoftware.measurementSession.activeChannel.pd;\n$statement"
+done <<'EOF'
+ChPDOptions has no property "bandWidth"|pd.bandWidth = 650e3;
+ChPDOptions has no member "qIEC"|if (pd.qIEC > 1) print("not reached");
+ChPDOptions has no member "setBandwith"|pd.setBandwith(5);
+Argument 1 of ChPDOptions.setBandwidth must be double, not "650 kHz"|pd.setBandwidth("650 kHz");
+ChPDOptions.setBandwidth takes 1 argument, not 2|pd.setBandwidth(650, "kHz");
+ChPDOptions.setBandwidth takes 1 argument, not 0|pd.setBandwidth();
+ChPDOptions.tdiEnabled must be bool, not "false"|pd.tdiEnabled = "false";
+ChPDOptions.tdiEnabled must be bool, not an object|pd.tdiEnabled = {};
+ChPDOptions.bandwidthChanged is a signal: connect a handler to it instead|pd.bandwidthChanged(123);
+ChPDOptions.setBandwidth is not a signal|pd.setBandwidth.connect(print);
+A handler of ChPDOptions.qIecChanged must be a function, not "print"|pd.qIecChanged.connect("print");
+Argument 1 of ChDCOptions.setCounter1Limit must be qulonglong, not -1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Limit(-1);
+Argument 1 of ChPRPDDiagramOptions.setViewMode must be PRPDViewMode, not 4294967299|qelsoftware.measurementSession.activeChannel.prpdDiagram.setViewMode(4294967299);
+AutomationGui.activePage must be GuiPage, not 9|qelsoftware.gui.activePage = 9;
+Argument 1 of wait must be int, not Infinity|wait(Infinity);
+EOF
 exit $failed

@@ -1,9 +1,13 @@
 // A mistake is an error that changes nothing, and what only resembles one still works.
 const session = qelsoftware.measurementSession;
 const [l1, l2] = session.channelCollection.channels;
-const { pd, dc, aux, prpdDiagram } = l1;
+const { pd, dc, aux, prpdDiagram, measurementSetup } = l1;
 const { virdaDiagram, dcDiagram, xmlExport, recording } = session;
 virdaDiagram.diagramEnabled = true;
+const gates = prpdDiagram.gates;
+gates.addGate(10, 20, 1e-12, 2e-12);
+const rectangle = gates.gates[0];
+const custom = measurementSetup.availableDevices.indexOf("Custom");
 
 const faults = [];
 function check(what, actual, expected) {
@@ -25,10 +29,19 @@ const date = new Date(2024, 4, 6, 12);
 const setters = [
     {call: pd.setBandwidth, read: () => pd.bandwidth,
      takes: [[NaN, NaN], ["2e5", 2e5], [3e5, 3e5]], refuses: ["650 kHz", "", undefined, null, [1], {}, date, pd]},
-    {call: dc.setCounter1Limit, read: () => dc.counter1Limit, takes: [[2 ** 40, 2 ** 40]], refuses: ["many"]},
+    {call: hertz => { pd.bandwidth = hertz; }, read: () => pd.bandwidth, takes: [[2e5, 2e5]], refuses: ["650 kHz", {}]},
+    {call: on => { pd.tdiEnabled = on; }, read: () => pd.tdiEnabled,
+     takes: [[true, true], [false, false]], refuses: ["false", "true", {}, [], undefined]},
+    {call: dc.setCounter1Limit, read: () => dc.counter1Limit,
+     takes: [[2 ** 40, 2 ** 40], [0, 0]], refuses: ["many", -1, 2.5, 2 ** 64, NaN, Infinity]},
+    {call: index => { measurementSetup.deviceIndex = index; }, read: () => measurementSetup.deviceIndex,
+     takes: [[custom, custom]], refuses: [NaN, 1.5, 2 ** 31, "Custom"]},
+    {call: gates.removeGateAtIndex, read: () => gates.gates.length, takes: [], refuses: [NaN, 4294967296, Infinity, -0.5]},
     {call: dc.setCounter1Enabled, read: () => dc.counter1Enabled,
      takes: [[1, true], [null, false], [true, true], [false, false]], refuses: ["false", [], undefined]},
-    {call: prpdDiagram.setViewMode, read: () => prpdDiagram.viewMode, takes: [[3, 3]], refuses: ["bipolar", null]},
+    {call: prpdDiagram.setViewMode, read: () => prpdDiagram.viewMode,
+     takes: [[3, 3]], refuses: ["bipolar", null, 4294967299, 4, 2.5, NaN]},
+    {call: mode => { prpdDiagram.viewMode = mode; }, read: () => prpdDiagram.viewMode, takes: [[1, 1]], refuses: [4, -2]},
     {call: recording.setDescription, read: () => recording.description,
      takes: [[7, "7"], [null, ""], ["Cable", "Cable"]], refuses: [undefined, {}, l1, print]},
     {call: dcDiagram.setNeedlePlotColor, read: () => dcDiagram.needlePlotColor,
@@ -51,19 +64,37 @@ for (const {call, read, takes, refuses} of setters) {
 }
 
 const bytes = new Uint8Array([1, 2, 3, 4]);
-const mistakes = {
-    "an array for bytes": () => aux.sendCommand(1, [1, 2, 3, 4]),
-    "a view for bytes": () => aux.sendCommand(1, bytes),
-    "a number for bytes": () => aux.sendCommand(1, 1234),
-    "too few arguments": () => aux.sendCommand(1),
-    "a text for a time": () => wait("5 s"),
-    "a handler that is none": () => pd.qIecChanged.connect("print"),
-    "a write to an inherited name": () => { pd.toString = 1; },
-    "a name of an object from a list": () => l2.Name,
-    "a name of an object that is not valid": () => session.channelCollection.channelByName("none").Name,
-};
-for (const what of Object.keys(mistakes))
-    check(what, isRefused(mistakes[what]), true);
+// Each is refused before it changes what it reads.
+const heard = [];
+pd.bandwidthChanged.connect(hertz => heard.push(hertz));
+const heardCount = () => heard.length;
+const gateCount = () => gates.gates.length;
+const mistakes = [
+    ["an array for bytes", () => aux.sendCommand(1, [1, 2, 3, 4])],
+    ["a view for bytes", () => aux.sendCommand(1, bytes)],
+    ["a number for bytes", () => aux.sendCommand(1, 1234)],
+    ["too few arguments", () => aux.sendCommand(1)],
+    ["too many arguments", () => pd.setBandwidth(650, "kHz"), () => pd.bandwidth],
+    ["a command beyond a byte", () => aux.sendCommand(256, bytes.buffer)],
+    ["a negative command", () => aux.sendCommand(-1, bytes.buffer)],
+    ["a fraction for a command", () => aux.sendCommand(1.7, bytes.buffer)],
+    ["no number for an index", () => session.channelCollection.channelAtIndex(NaN)],
+    ["an index beyond int", () => session.channelCollection.channelAtIndex(4294967297)],
+    ["a text for a time", () => wait("5 s")],
+    ["an endless time", () => wait(Infinity)],
+    ["a time beyond int", () => wait(3e9)],
+    ["calling a signal", () => pd.bandwidthChanged(123), heardCount],
+    ["calling a signal that the library answers", () => pd.validChanged(false), heardCount],
+    ["calling a signal that the collection answers", () => rectangle.deleteInitiated(), gateCount],
+    ["a handler that is none", () => pd.qIecChanged.connect("print")],
+    ["a write to an inherited name", () => { pd.toString = 1; }],
+    ["a name of an object from a list", () => l2.Name],
+    ["a name of an object that is not valid", () => session.channelCollection.channelByName("none").Name],
+];
+for (const [what, action, read = () => 0] of mistakes) {
+    const before = read();
+    check(what, [isRefused(action), read()], [true, before]);
+}
 
 aux.sendCommand(1, bytes.buffer);
 // The sanitizer build would find the object that asking for "pd" must not make.

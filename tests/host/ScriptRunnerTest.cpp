@@ -1,0 +1,73 @@
+#include <ScriptRunner.h>
+#include <entry/ScriptBridge.h>
+#include <support/HostTest.h>
+
+#include <set>
+
+using qalvex::brisel::ScriptBridge;
+
+namespace {
+
+/// Runs a script. Each line that it prints is paired with how many of the objects handed to it are alive then.
+std::vector<std::pair<QString, int>> aliveAtEachPrint(const QString &source)
+{
+    ScriptRunner runner;
+    std::set<QObject *> alive;
+    QObject::connect(&runner, &ScriptRunner::adopted, &runner, [&](QObject *object) {
+        if (alive.insert(object).second)
+            QObject::connect(object, &QObject::destroyed, &runner, [&alive, object] { alive.erase(object); });
+    });
+    std::vector<std::pair<QString, int>> lines;
+    QObject::connect(&runner, &ScriptRunner::printed, &runner,
+                     [&](const QString &line) { lines.emplace_back(line, static_cast<int>(alive.size())); });
+
+    EXPECT_TRUE(runner.run("script.js", source, ScriptBridge::rootObjects().first()));
+    lines.emplace_back("ended", static_cast<int>(alive.size()));
+    return lines;
+}
+
+} // namespace
+
+using ScriptRunnerTest = HostTest;
+
+TEST_F(ScriptRunnerTest, DeletesWhatTheScriptHoldsNoMoreOnceTheEngineCollects)
+{
+    const auto lines = aliveAtEachPrint(R"(
+        // In functions of their own, so that the engine holds no temporary of theirs afterwards.
+        const step = (name, action) => {
+            action();
+            gc();
+            wait(0);
+            print(name);
+        };
+        let channels, kept;
+        step("read", () => {
+            channels = qelsoftware.measurementSession.channelCollection;
+            kept = channels.channelByName("L1").pd;
+            for (let round = 0; round < 100; ++round)
+                channels.channelByName("L1").pd.qIec + channels.channelAtIndex(1).pd.bandwidth;
+        });
+
+        // A handler holds the object that it hears, and a slot that is one holds its own object.
+        let heard = 0;
+        step("connected", () => {
+            const pd = channels.channelByName("L2").pd;
+            const hearOnce = () => {
+                ++heard;
+                pd.bandwidthChanged.disconnect(hearOnce);
+            };
+            pd.bandwidthChanged.connect(hearOnce);
+            channels.channelByName("L3").pd.bandwidthChanged.connect(channels.channelByName("L1").pd.setBandwidth);
+        });
+        step("heard", () => {
+            channels.channelByName("L2").pd.bandwidth = 160e3;
+            channels.channelByName("L2").pd.bandwidth = 650e3;
+            channels.channelByName("L3").pd.bandwidth = 650e3;
+            if (heard !== 1 || kept.bandwidth !== 650e3)
+                throw new Error(`Heard ${heard}, and L1 has ${kept.bandwidth}`);
+        });
+    )");
+    // channels and kept; then L2's options and L3's, which have handlers, and the L1 options that L3 sets.
+    const std::vector<std::pair<QString, int>> expected{{"read", 2}, {"connected", 5}, {"heard", 4}, {"ended", 0}};
+    EXPECT_EQ(lines, expected);
+}
