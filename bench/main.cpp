@@ -344,10 +344,10 @@ int main(int argc, char *argv[])
                   fmt::format("{:.2f} s", polling.firstSeconds),
                   fmt::format("{:.2f}x", polling.lastSeconds / polling.firstSeconds), "<= 2x the first 2,000",
                   polling.lastSeconds <= 2 * polling.firstSeconds);
-    met &= report("polling script, heap after 20,000", fmt::format("{:.0f} KiB", polling.heapLate),
-                  fmt::format("{:.0f} KiB", polling.heapEarly),
-                  fmt::format("{:+.0f} KiB", polling.heapLate - polling.heapEarly), "within 20 MiB of round 2,000",
-                  polling.heapLate - polling.heapEarly <= 20 * 1024);
+    const double growth = (polling.heapLate - polling.heapEarly) / 1024;
+    met &= report("polling script, heap after 20,000", fmt::format("{:.1f} MiB", polling.heapLate / 1024),
+                  fmt::format("{:.1f} MiB", polling.heapEarly / 1024), fmt::format("{:+.1f} MiB", growth),
+                  "within 20 MiB of round 2,000", growth <= 20);
     return met ? 0 : 1;
 }
 
