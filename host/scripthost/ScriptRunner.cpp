@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <iostream>
+#include <limits>
 #include <optional>
 
 namespace {
@@ -98,7 +99,7 @@ bool fits(const QJSValue &value, int type, const QMetaEnum &enumeration)
         return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
     if (enumeration.isValid())
         return value.isNumber() && holds<int>(value.toNumber()) && enumeration.valueToKey(value.toInt());
-    // A class's own enum that was not found.
+    // An enum that no meta-object publishes takes any integer.
     if (type == QMetaType::UnknownType || flags & QMetaType::IsEnumeration)
         return value.isNumber() && holds<int>(value.toNumber());
     if (value.isNumber()) {
