@@ -7,6 +7,7 @@
     // Private keys. A WeakMap would crash the engine after a garbage collection.
     const ownObject = Symbol();
     const ownGuard = Symbol();
+    const ownMaker = Symbol();
 
     const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
 
@@ -17,14 +18,17 @@
     const classOf = object => String(object).split("(")[0];
     const missing = (object, kind, name) => new TypeError(`${classOf(object)} has no ${kind} "${String(name)}"`);
 
-    function wrap(value) {
+    // An object holds the one that made it, since some pass on what their makers do for them: a rectangle's edits go
+    // through its collection, and its news come from there.
+    function wrap(value, maker) {
         if (Array.isArray(value))
-            return value.map(wrap);
+            return value.map(element => wrap(element, maker));
         if (!host.adopt(value))
             return value;
+        const held = {[ownObject]: value, [ownMaker]: maker};
         // Each method once, so that a slot handed to connect is the same one that disconnect is handed later.
         const methods = Object.create(null);
-        return new Proxy({}, {
+        return new Proxy(held, {
             get(_, name) {
                 if (name === ownObject)
                     return value;
@@ -32,10 +36,10 @@
                 if (member === undefined && !isProbe(name) && !has(value, name))
                     throw missing(value, "member", name);
                 if (typeof member !== "function")
-                    return wrap(member);
+                    return wrap(member, held);
                 // Not as one expression: in strict mode the engine can lose an assignment whose value is used.
                 if (!methods[name])
-                    methods[name] = wrapMethod(value, name, member);
+                    methods[name] = wrapMethod(held, name, member);
                 return methods[name];
             },
             set(_, name, newValue) {
@@ -52,17 +56,18 @@
         });
     }
 
-    function wrapMethod(object, name, method) {
+    function wrapMethod(held, name, method) {
+        const object = held[ownObject];
         const call = (...args) => {
             const values = unwrap(args);
             const mismatch = host.mismatch(object, String(name), values);
             if (mismatch)
                 throw new TypeError(mismatch);
-            return wrap(method.apply(object, values));
+            return wrap(method.apply(object, values), held);
         };
-        // With the object as the handler's `this`, the engine holds the object for as long as the handler is connected.
-        call.connect = handler => method.connect(object, guardOf(object, name, handler));
-        call.disconnect = handler => method.disconnect(object, guardOf(object, name, handler));
+        // As the handler's `this`, the engine holds the object and its makers for as long as the handler is connected.
+        call.connect = handler => method.connect(held, guardOf(object, name, handler));
+        call.disconnect = handler => method.disconnect(held, guardOf(object, name, handler));
         return call;
     }
 
@@ -92,7 +97,7 @@
 
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
-    const wait = wrapMethod(host, "wait", host.wait);
+    const wait = wrapMethod({[ownObject]: host}, "wait", host.wait);
     global.wait = (milliseconds = 0) => wait(milliseconds);
     guarded(script)();
 })

@@ -67,7 +67,8 @@ TEST_F(ScriptRunnerTest, DeletesWhatTheScriptHoldsNoMoreOnceTheEngineCollects)
                 throw new Error(`Heard ${heard}, and L1 has ${kept.bandwidth}`);
         });
     )");
-    // channels and kept; then L2's options and L3's, which have handlers, and the L1 options that L3 sets.
-    const std::vector<std::pair<QString, int>> expected{{"read", 2}, {"connected", 5}, {"heard", 4}, {"ended", 0}};
+    // Each object holds its maker: channels with the session, and kept with its channel; then L2's options and L3's,
+    // which have handlers, and the L1 options that L3 sets, each with its channel.
+    const std::vector<std::pair<QString, int>> expected{{"read", 4}, {"connected", 10}, {"heard", 8}, {"ended", 0}};
     EXPECT_EQ(lines, expected);
 }

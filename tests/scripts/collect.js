@@ -71,5 +71,26 @@ for (let round = 1; round <= rounds; ++round) {
 }
 check("heard throughout", heardThroughout, rounds);
 
+// Only its rectangle holds the collection, whose edits and news it needs.
+{
+    const diagram = session.channelCollection.channelByName("L3").prpdDiagram;
+    const rectangle = (() => {
+        const gates = diagram.gates;
+        gates.clearAllGates();
+        gates.addGate(10, 20, 1e-12, 2e-12);
+        return gates.gates[0];
+    })();
+    const moves = [];
+    rectangle.xFromChanged.connect(x => moves.push(x));
+    for (let round = 0; round < 3; ++round) {
+        gc();
+        wait(1);
+    }
+    diagram.gates.gates[0].xFrom = 15;
+    rectangle.xTo = 30;
+    check("a kept rectangle heard", moves, [15]);
+    check("a kept rectangle edited", diagram.gates.gates[0].xTo, 30);
+}
+
 if (faults.length > 0)
     throw new Error(faults.slice(0, 10).join("\n"));
