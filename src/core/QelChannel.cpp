@@ -69,7 +69,7 @@ void Self::makeConnections(const SOM *som, RootModel *root, ChannelGroupNode *no
 
     // A client may let go of a channel as soon as it hears that the channel is gone.
     const QPointer alive(this);
-    emit validChanged(valid());
+    m_validity.always(this, &Self::valid, &Self::validChanged);
     if (alive)
         onSyncSourceChanged();
 }
@@ -187,8 +187,8 @@ AcquisitionUnitNode *Self::unitNode() const
 
 void Self::recheckValidity()
 {
-    if (binding::remember(m_valid, isValid()))
-        emit validChanged(valid());
+    m_valid = isValid();
+    m_validity.ifChanged(this, &Self::valid, &Self::validChanged);
 }
 
 #include "moc_QelChannel.cpp"

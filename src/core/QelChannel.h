@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
+#include <binding/Announcement.h>
 #include <binding/HostTypes.h>
 #include <binding/Wiring.h>
 // moc registers these two pointer types only if it sees the classes.
@@ -144,6 +145,7 @@ private:
     QPointer<qalvex::som::ChannelGroupNode> m_node;
     binding::Connections m_connections;
     bool m_valid = false;
+    binding::Announcement<bool> m_validity;
     QPointer<qalvex::som::ISyncSource> m_syncSource;
 };
 

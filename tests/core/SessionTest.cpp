@@ -83,6 +83,19 @@ TEST_F(Session, TheActiveChannelMovesAtOnceAndTheSessionSaysSoLater)
     EXPECT_EQ(active->name(), "L2");
 }
 
+TEST_F(Session, EveryReceiverOfTheActiveChannelEndsWithWhatItShowsWhenOneMovesItOn)
+{
+    auto *active = own(measurement->activeChannel());
+    QObject::connect(active, &QelChannel::validChanged, [this](bool valid) {
+        if (!valid)
+            channel(1)->makeChannelActive();
+    });
+    Recorder later(active);
+    rig.root->standardModel().primaryChannelGroupBecomes(nullptr);
+    EXPECT_EQ(text(QVariantList{active->valid(), active->name()}), "[true, L2]");
+    EXPECT_EQ(later.takeLine(), "name() valid(false) name(L2) valid(true)");
+}
+
 TEST_F(Session, ListsSyncSourcesInDisplayOrderAndAnnouncesOnlyANewOrder)
 {
     rig.node(2)->acChannel()->isVoltageInputBecomes(false);
