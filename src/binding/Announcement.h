@@ -4,6 +4,7 @@
 #include <QPointer>
 
 #include <cmath>
+#include <functional>
 #include <type_traits>
 #include <utility>
 
@@ -16,7 +17,8 @@ namespace binding {
 /// older value after it. So an announcement that is asked for while the signal is being delivered is left to that
 /// delivery: once all its receivers have run, it announces again for as long as the getter answers something other
 /// than what the signal last carried, and once more in any case if that announcement was one to be made in any case.
-/// A receiver may delete the wrapper, and with it this object.
+/// The getter is a member of the wrapper, or anything else that `std::invoke` can call with it. A receiver may delete
+/// the wrapper, and with it this object.
 template <class Value>
 class Announcement
 {
@@ -59,9 +61,9 @@ private:
             return;
         }
         const QPointer<const QObject> alive(wrapper);
-        for (bool due = always || !same((wrapper->*getter)(), m_carried); due;) {
+        for (bool due = always || !same(std::invoke(getter, wrapper), m_carried); due;) {
             // A copy, because the receivers may delete this object while the signal still carries it.
-            const Value value = (wrapper->*getter)();
+            const Value value = std::invoke(getter, wrapper);
             m_carried = value;
             m_again = false;
             m_delivering = true;
@@ -69,7 +71,7 @@ private:
             if (!alive)
                 return;
             m_delivering = false;
-            due = m_again || !same((wrapper->*getter)(), m_carried);
+            due = m_again || !same(std::invoke(getter, wrapper), m_carried);
         }
     }
 

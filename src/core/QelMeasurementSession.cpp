@@ -91,7 +91,7 @@ void Self::makeConnections(const SOM *som, RootModel *root)
 
     updatePrimaryChannel();
     if (m_online != wasOnline)
-        emit onlineChanged(m_online);
+        m_onlineAnnouncement.always(this, &Self::m_online, &Self::onlineChanged);
     // A client may let go of the session as soon as it hears that it is no longer valid.
     const QPointer alive(this);
     if (valid() != wasValid)
@@ -116,7 +116,7 @@ void Self::followHost()
         // The signal's state is out of date when an earlier receiver has answered it with a command.
         m_connections << connect(replay, &Replay::replayStateChanged, this, [this, replay] {
             if (binding::remember(m_online, replay->replayState() == Replay::NotLoaded))
-                emit onlineChanged(m_online);
+                m_onlineAnnouncement.always(this, &Self::m_online, &Self::onlineChanged);
         });
     }
 
@@ -232,7 +232,7 @@ void Self::updatePrimaryChannel()
 
 void Self::announceAll()
 {
-    emit onlineChanged(online());
+    m_onlineAnnouncement.always(this, &Self::online, &Self::onlineChanged);
     updateSyncSources();
     if ((valid() && m_activeSource) || m_noSourceActive)
         emit activeSyncSourceChanged();

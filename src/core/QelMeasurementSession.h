@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
+#include <binding/Announcement.h>
 #include <binding/HostTypes.h>
 #include <binding/Wiring.h>
 
@@ -123,6 +124,7 @@ private:
     QPointer<qalvex::som::ChannelGroupNode> m_primaryGroup;
     QList<Source> m_sources;
     bool m_online = false;
+    binding::Announcement<bool> m_onlineAnnouncement;
     bool m_initializationComplete = false;
     bool m_noSourceActive = false;
 };

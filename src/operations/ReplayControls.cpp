@@ -16,7 +16,7 @@ using Self = ReplayControls;
 namespace {
 
 // The host has further states, which it only passes through.
-std::optional<Self::ReplayState> fromHost(Controller::ReplayState state)
+std::optional<Self::ReplayState> fromHost(int state)
 {
     switch (state) {
     case Controller::NotLoaded:
@@ -47,21 +47,45 @@ ReplayControls::ReplayControls(RootModel *root, QObject *parent)
 
 void Self::followController()
 {
-    m_state = fromHost(m_controller->replayState()).value_or(ReplayState_Unknown);
-    // When an earlier receiver answers a change with a command, the changes arrive here newest first. So the host is
-    // asked, and if it has just entered a passing state, the one that it left counts: that news may be yet to come.
-    const auto follow = [this, seen = m_controller->replayState()](Controller::ReplayState before) mutable {
-        const bool moved = binding::remember(seen, m_controller->replayState());
-        const auto mapped = fromHost(moved && !fromHost(seen) ? before : seen);
-        if (mapped && binding::remember(m_state, *mapped))
-            emit stateChanged(*mapped);
-    };
-    connect(m_controller, &Controller::replayStateChanged, this, follow);
-    binding::reread(m_controller, &Controller::startReplayAtChanged, this, &Self::replayFrom, &Self::replayFromChanged);
-    binding::reread(m_controller, &Controller::endReplayAtChanged, this, &Self::replayThrough,
-                    &Self::replayThroughChanged);
-    binding::reread(m_controller, &Controller::replaySpeedIndexChanged, this, &Self::speed, &Self::speedChanged);
+    m_heard = m_controller->replayState();
+    m_trail = m_heard;
+    m_state = fromHost(m_heard).value_or(ReplayState_Unknown);
+    m_found = fromHost(m_heard).has_value();
+    connect(m_controller, &Controller::replayStateChanged, this,
+            [this](auto before, auto now) { follow(before, now); });
+    rereadOn(&Controller::startReplayAtChanged, m_replayFrom, &Self::replayFrom, &Self::replayFromChanged);
+    rereadOn(&Controller::endReplayAtChanged, m_replayThrough, &Self::replayThrough, &Self::replayThroughChanged);
+    rereadOn(&Controller::replaySpeedIndexChanged, m_speed, &Self::speed, &Self::speedChanged);
     connect(m_controller, &Controller::datasetDescriptionChanged, this, &Self::refreshDescription);
+}
+
+template <class Signal, class Value, class Getter, class Changed>
+void Self::rereadOn(Signal signal, binding::Announcement<Value> &announcement, Getter getter, Changed changed)
+{
+    connect(m_controller, signal, this, [=, this, &announcement] { announcement.always(this, getter, changed); });
+}
+
+// The state shown is the last of the four that the host was in. When an earlier receiver answers a change with a
+// command, the news of the changes arrives here newest first, so this walks back from the host's present state. News
+// of the present ends where the host is; it starts where the host was last heard of unless there are changes in
+// between, whose news is yet to come.
+void Self::follow(int before, int now)
+{
+    const int host = m_controller->replayState();
+    const bool earlier = now != host || (host == m_heard && now == m_trail);
+    const bool gap = !earlier && before != m_heard;
+    m_heard = host;
+    m_trail = before;
+
+    if (const auto present = fromHost(host); present && !earlier) {
+        m_state = *present;
+        m_found = true;
+    } else if (gap || (earlier && !m_found)) {
+        const auto left = fromHost(before);
+        m_found = left.has_value();
+        m_state = left.value_or(m_state);
+    }
+    m_stateAnnouncement.ifChanged(this, &Self::state, &Self::stateChanged);
 }
 
 bool Self::valid() const { return !m_controller.isNull(); }
@@ -69,7 +93,7 @@ Self::ReplayState Self::state() const { return valid() ? m_state : ReplayState_U
 bool Self::fileLoaded() const { return state() != ReplayState_Unknown && state() != ReplayState_NotLoaded; }
 double Self::replayFrom() const { return fileLoaded() ? m_controller->startReplayAt().asSeconds() : noValue; }
 double Self::replayThrough() const { return fileLoaded() ? m_controller->endReplayAt().asSeconds() : noValue; }
-QString Self::description() const { return valid() ? m_description : QString(); }
+QString Self::description() const { return valid() ? m_controller->datasetDescription() : QString(); }
 
 Self::ReplaySpeed Self::speed() const
 {
@@ -133,18 +157,14 @@ void Self::loadFile(const QString &file)
         controller->requestLoad();
 }
 
-void Self::refreshDescription()
-{
-    if (binding::remember(m_description, valid() ? m_controller->datasetDescription() : QString()))
-        emit descriptionChanged(description());
-}
+void Self::refreshDescription() { m_description.ifChanged(this, &Self::description, &Self::descriptionChanged); }
 
 void Self::announceAll()
 {
-    emit stateChanged(state());
-    emit replayFromChanged(replayFrom());
-    emit replayThroughChanged(replayThrough());
-    emit speedChanged(speed());
+    m_stateAnnouncement.always(this, &Self::state, &Self::stateChanged);
+    m_replayFrom.always(this, &Self::replayFrom, &Self::replayFromChanged);
+    m_replayThrough.always(this, &Self::replayThrough, &Self::replayThroughChanged);
+    m_speed.always(this, &Self::speed, &Self::speedChanged);
     refreshDescription();
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
+#include <binding/Announcement.h>
 #include <binding/HostTypes.h>
 
 #include <QObject>
@@ -75,13 +76,25 @@ signals:
 
 private:
     void followController();
+    void follow(int before, int now);
+    template <class Signal, class Value, class Getter, class Changed>
+    void rereadOn(Signal signal, binding::Announcement<Value> &announcement, Getter getter, Changed changed);
     bool fileLoaded() const;
     void refreshDescription();
     void announceAll();
 
     QPointer<qalvex::brisel::model::recording::ReplayController> m_controller;
     ReplayState m_state = ReplayState_Unknown;
-    QString m_description;
+    // Where the host was last heard to be, how far back its news has been followed, and whether that has reached
+    // one of the four states.
+    int m_heard = 0;
+    int m_trail = 0;
+    bool m_found = false;
+    binding::Announcement<ReplayState> m_stateAnnouncement{ReplayState_Unknown};
+    binding::Announcement<double> m_replayFrom;
+    binding::Announcement<double> m_replayThrough;
+    binding::Announcement<ReplaySpeed> m_speed{ReplaySpeed_1x};
+    binding::Announcement<QString> m_description;
 };
 
 Q_DECLARE_METATYPE(ReplayControls *)

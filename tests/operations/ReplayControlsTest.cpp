@@ -100,6 +100,52 @@ TEST_F(Replay, LoadingTheNextFileOnGoingOnlineStillShowsTheUnload)
     EXPECT_EQ(newcomer->state(), ReplayControls::ReplayState_Stopped);
 }
 
+TEST_F(Replay, AnUnloadDuringALoadOfTheHostsOwnIsShownEvenWhenAnEarlierReceiverLoadsAgain)
+{
+    load();
+    QObject::connect(host, &Controller::replayStateChanged, [this](auto, Controller::ReplayState now) {
+        if (now == Controller::NotLoaded)
+            replay->loadFile("next");
+    });
+    auto *later = own(session()->replay());
+    Recorder laterHeard(later);
+
+    host->requestLoad();
+    later->unloadFile();
+    EXPECT_EQ(later->state(), ReplayControls::ReplayState_NotLoaded);
+    ASSERT_TRUE(laterHeard.waitFor("stateChanged(1)"));
+    EXPECT_EQ(laterHeard.takeLine(), "description() state(0) description(Replay of next) state(1)");
+}
+
+TEST_F(Replay, TwoPassingStatesInARowLeaveNoObjectBehind)
+{
+    load();
+    const auto passing = static_cast<Controller::ReplayState>(4);
+    // The host's own, ahead of every object that follows.
+    QObject::connect(host, &Controller::replayStateChanged, [this, passing](auto, Controller::ReplayState now) {
+        if (now == Controller::Loading)
+            host->replayStateBecomes(passing);
+    });
+    auto *laterSession = session();
+    auto *later = own(laterSession->replay());
+    QObject::connect(laterSession, &QelMeasurementSession::onlineChanged, [later](bool online) {
+        if (online)
+            later->loadFile("next");
+    });
+    Recorder laterHeard(later);
+    Recorder sessionHeard(laterSession);
+
+    later->unloadFile();
+    runEventLoop();
+    EXPECT_EQ(host->replayState(), passing);
+    EXPECT_EQ(text(QVariantList{later->state(), later->replayThrough()}), "[0, nan]");
+    EXPECT_EQ(laterHeard.takeLine(), "description() state(0)");
+    EXPECT_EQ(sessionHeard.take().last(), "onlineChanged(false)");
+    calls.take();
+    later->play();
+    EXPECT_EQ(calls.take(), Texts());
+}
+
 // Later receivers hear of the nested changes first, and of the one that caused them last.
 TEST_F(Replay, EveryObjectEndsInTheLastStateThatTheHostWasInHoweverChangesNest)
 {
