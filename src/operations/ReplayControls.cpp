@@ -77,7 +77,7 @@ void Self::follow(int before, int now)
     m_heard = host;
     m_trail = before;
 
-    if (const auto present = fromHost(host); present && !earlier) {
+    if (const auto present = fromHost(host)) {
         m_state = *present;
         m_found = true;
     } else if (gap || (earlier && !m_found)) {
