@@ -1,6 +1,6 @@
 #pragma once
 
-#include <binding/data/Data.h>
+#include <binding/data/View.h>
 #include <qelcore/Records.h>
 
 #include <algorithm>
@@ -79,27 +79,29 @@ T mergeRequest(const T &current, const T &requested, const Constraint<T> &constr
 
 /// A setting whose value in force is the configured one as the profile allows it.
 /// A change of the profile alone never touches what is configured.
+/// Reads and requests go by the records as they are, also while their change is still on its way to the views.
 template <class T>
 class ProfileConstrainedValue
 {
 public:
-    ProfileConstrainedValue(qalvex::data::ConstData<T> configured, qalvex::data::ConstData<Constraint<T>> constraint)
+    ProfileConstrainedValue(qalvex::data::View<T> configured, qalvex::data::View<Constraint<T>> constraint)
         : m_configured(std::move(configured))
         , m_constraint(std::move(constraint))
         , m_effective(qalvex::data::derive(&applyConstraint<T>, m_configured, m_constraint))
     {}
 
-    T value() const { return m_effective.value(); }
+    T value() const { return applyConstraint(m_configured.current(), m_constraint.current()); }
+    /// Signals a change of the value in force once the change has reached the views.
     qalvex::data::ConstData<T> &effective() { return m_effective; }
 
     void set(const T &requested)
     {
-        m_configured.node()->set(mergeRequest(m_configured.value(), requested, m_constraint.value()));
+        m_configured.node()->set(mergeRequest(m_configured.current(), requested, m_constraint.current()));
     }
 
 private:
-    qalvex::data::ConstData<T> m_configured;
-    qalvex::data::ConstData<Constraint<T>> m_constraint;
+    qalvex::data::View<T> m_configured;
+    qalvex::data::View<Constraint<T>> m_constraint;
     qalvex::data::ConstData<T> m_effective;
 };
 

@@ -6,6 +6,7 @@ using model::config::ColumnSeparator;
 using model::config::CsvExportData;
 using model::config::DecimalSeparator;
 using model::config::TimeFormat;
+using model::profile::Elements;
 using model::profile::Fixed;
 using model::profile::Range;
 
@@ -97,6 +98,24 @@ TEST_F(DCExport, WritesFromAHandlerAreKeptAndOnlyThatOfAnotherSettingIsAnnounced
     dc->setCsvBaseFileName("a");
     EXPECT_EQ(heard.takeLine(), "csvBaseFileName(a) csvTargetFolder(a)");
     EXPECT_EQ(values(dc), "true|a|a!|1|0|0");
+}
+
+TEST_F(DCExport, AHandlerReadsTheHostsNewRecordAndARefusedRequestChangesNothing)
+{
+    limits.baseFileName = {Elements<QString>{"a", "b"}};
+    applyLimits();
+    dc->setCsvBaseFileName("a");
+    heard.take();
+    QString read;
+    QObject::connect(dc, &DCExportControls::csvTargetFolderChanged, [&] {
+        read = dc->csvBaseFileName();
+        dc->setCsvBaseFileName("zzz");
+    });
+
+    configure({.baseFileName = "b", .targetFolder = "t2"});
+    EXPECT_EQ(read, "b");
+    EXPECT_EQ(configured().baseFileName, "b");
+    EXPECT_EQ(heard.takeLine(), "csvTargetFolder(t2) csvBaseFileName(b)");
 }
 
 TEST_F(DCExport, AHandlerMayDeleteTheObjectAndChangeTheRecordAgain)

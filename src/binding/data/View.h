@@ -5,6 +5,8 @@
 #include <boost/fusion/include/fold.hpp>
 #include <boost/fusion/include/tuple.hpp>
 
+#include <functional>
+
 namespace qalvex::data {
 
 namespace detail {
@@ -51,14 +53,32 @@ private:
     std::shared_ptr<detail::DataNode<Record>> m_source;
 };
 
+/// The handle of a view, which can also read the member as the record holds it now. A new record reaches the views of
+/// a record one after the other, and those that it has not reached yet still hold the old member.
+template <class T>
+class View : public ConstData<T>
+{
+public:
+    View(std::shared_ptr<detail::DataNode<T>> node, std::function<T()> current)
+        : ConstData<T>(std::move(node))
+        , m_current(std::move(current))
+    {}
+
+    T current() const { return m_current(); }
+
+private:
+    std::function<T()> m_current;
+};
+
 /// One member of a record, reached through a path of member pointers, as a value of its own. It keeps the record alive.
 template <class Record, class... Members>
-ConstData<detail::MemberType<Record, Members...>> view(const ConstData<Record> &record, Members... path)
+View<detail::MemberType<Record, Members...>> view(const ConstData<Record> &record, Members... path)
 {
     using Node = typename ConstData<Record>::template ViewDataNode<Members...>;
-    auto node = std::make_shared<Node>(record.node(), typename Node::Path(path...));
+    const typename Node::Path members(path...);
+    auto node = std::make_shared<Node>(record.node(), members);
     record.node()->add(node);
-    return ConstData<typename Node::Value>(std::move(node));
+    return {std::move(node), [source = record.node(), members] { return detail::memberAt(source->value(), members); }};
 }
 
 } // namespace qalvex::data
