@@ -92,13 +92,14 @@ void Self::followExports(ChannelGroupNode *node)
             [this](const QPointer<Exporter> &owner, const QPointer<Exporter> &exporter) {
                 if (m_pdExporter && owner == m_pdExporter) {
                     followDcExporter(exporter);
-                    refreshDcFileName();
+                    refreshDcExport();
                 }
             });
     bindPdExporter(m_exports->pdExporterForCgNode(node));
     // One that was announced before this object existed can still fail.
     followDcExporter(dcExporter());
-    m_dcFileName = dcCsvFileName();
+    m_dcFileName = binding::Announcement(dcCsvFileName());
+    m_dcError = binding::Announcement(dcCsvError());
 }
 
 void Self::bindPdExporter(Exporter *exporter)
@@ -113,7 +114,7 @@ void Self::bindPdExporter(Exporter *exporter)
         emit exportingToCsvChanged(exportingToCsv());
         // An export may start ahead of its DC exporter, which then brings the name.
         if (!exporting || dcExporter())
-            refreshDcFileName();
+            refreshDcExport();
     };
     m_pdExporterConnections << connect(exporter, &Exporter::exportingChanged, this, announceExporting)
                             << reread(exporter, &Exporter::filenameChanged, this, &Self::pdCsvFileName,
@@ -131,7 +132,9 @@ void Self::replacePdExporter(Exporter *exporter)
         emit exportingToCsvChanged(exportingToCsv());
     if (pdCsvFileName() != oldFileName)
         emit pdCsvFileNameChanged(pdCsvFileName());
-    refreshDcFileName();
+    // The host need not announce the DC exporter again, which can still fail.
+    followDcExporter(dcExporter());
+    refreshDcExport();
 }
 
 void Self::followDcExporter(const Exporter *exporter)
@@ -139,9 +142,9 @@ void Self::followDcExporter(const Exporter *exporter)
     m_dcExporterConnections.drop();
     if (!exporter)
         return;
-    m_dcExporterConnections << reread(exporter, &Exporter::errorCodeChanged, this, &Self::dcCsvError,
-                                      &Self::dcCsvErrorChanged)
-                            << connect(exporter, &Exporter::filenameChanged, this, &Self::refreshDcFileName);
+    m_dcExporterConnections << connect(exporter, &Exporter::errorCodeChanged, this, [this] {
+        m_dcError.always(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
+    }) << connect(exporter, &Exporter::filenameChanged, this, &Self::refreshDcFileName);
 }
 
 bool Self::valid() const { return m_config && m_measurement && m_exports && m_pdExporter; }
@@ -286,10 +289,12 @@ void Self::stopExporting()
         m_pdExporter->setExporting(false);
 }
 
-void Self::refreshDcFileName()
+void Self::refreshDcFileName() { m_dcFileName.ifChanged(this, &Self::dcCsvFileName, &Self::dcCsvFileNameChanged); }
+
+void Self::refreshDcExport()
 {
-    if (const QString name = dcCsvFileName(); remember(m_dcFileName, name))
-        emit dcCsvFileNameChanged(name);
+    refreshDcFileName();
+    m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
 }
 
 void Self::updateCounter1(qulonglong value)
@@ -330,7 +335,7 @@ void Self::announceAll()
     emit pdCsvFileNameChanged(pdCsvFileName());
     refreshDcFileName();
     emit pdCsvErrorChanged(pdCsvError());
-    emit dcCsvErrorChanged(dcCsvError());
+    m_dcError.always(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
     if (!valid()) {
         updateCounter1(0);
         updateCounter2(0);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
+#include <binding/Announcement.h>
 #include <binding/HostTypes.h>
 #include <binding/Wiring.h>
 
@@ -139,6 +140,7 @@ private:
     void followDcExporter(const qalvex::brisel::model::CsvController *exporter);
     qalvex::brisel::model::CsvController *dcExporter() const;
     void refreshDcFileName();
+    void refreshDcExport();
     void updateCounter1(qulonglong value);
     void updateCounter2(qulonglong value);
     void announceStatistics();
@@ -152,5 +154,6 @@ private:
     binding::Connections m_dcExporterConnections;
     qulonglong m_counter1 = 0;
     qulonglong m_counter2 = 0;
-    QString m_dcFileName;
+    binding::Announcement<QString> m_dcFileName;
+    binding::Announcement<CsvErrorCode> m_dcError{CsvErrorCode_Unknown};
 };

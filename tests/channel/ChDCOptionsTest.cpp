@@ -65,8 +65,9 @@ TEST_F(DCOptions, AnExportStartsOnlyDuringACapture)
     dc->startExporting();
     dc->stopCapture();
     dc->stopExporting();
-    EXPECT_EQ(heard.takeLine(), "capturing(true) pdCsvFileName(exports/pd.csv) dcCsvFileName(exports/dc.csv) "
-                                "exportingToCsv(true) capturing(false) exportingToCsv(false)");
+    EXPECT_EQ(heard.takeLine(),
+              "capturing(true) pdCsvFileName(exports/pd.csv) dcCsvError(0) "
+              "dcCsvFileName(exports/dc.csv) exportingToCsv(true) capturing(false) exportingToCsv(false)");
 
     host.pdExporter->errorCodeBecomes(CsvErrorCode(2));
     host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
@@ -91,7 +92,7 @@ TEST_F(DCOptions, AnObjectMadeDuringAnExportStartsFromItsDcFileName)
     host.pdExporter->startOrStop(true);
     Recorder lossHeard(own(channel(1)->dc()));
     exports->dcExporterBecomes(host, nullptr);
-    EXPECT_EQ(lossHeard.takeLine(), "dcCsvFileName()");
+    EXPECT_EQ(lossHeard.takeLine(), "dcCsvFileName() dcCsvError(-1)");
 }
 
 TEST_F(DCOptions, FollowsAReplacedPdExporter)
@@ -107,11 +108,11 @@ TEST_F(DCOptions, FollowsAReplacedPdExporter)
     old->errorCodeBecomes(CsvErrorCode::FileCreationError);
     host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
     host.pdExporter->filenameBecomes("newer");
-    EXPECT_EQ(heard.takeLine(), "exportingToCsv(false) pdCsvFileName(new) pdCsvFileName(newer)");
+    EXPECT_EQ(heard.takeLine(), "exportingToCsv(false) pdCsvFileName(new) dcCsvError(1) pdCsvFileName(newer)");
 
     exports->pdExporterBecomes(host, nullptr);
     EXPECT_FALSE(dc->valid());
-    EXPECT_EQ(heard.takeLine(), "pdCsvFileName() dcCsvFileName()");
+    EXPECT_EQ(heard.takeLine(), "pdCsvFileName() dcCsvFileName() dcCsvError(-1)");
 }
 
 TEST_F(DCOptions, FollowsAReplacedOrDroppedDcExporter)
@@ -124,7 +125,24 @@ TEST_F(DCOptions, FollowsAReplacedOrDroppedDcExporter)
     first->errorCodeBecomes(CsvErrorCode::FileCreationError);
     host.dcExporter->filenameBecomes("third");
     exports->dcExporterBecomes(host, nullptr);
-    EXPECT_EQ(heard.takeLine(), "dcCsvFileName(first) dcCsvFileName(second) dcCsvFileName(third) dcCsvFileName()");
+    EXPECT_EQ(heard.takeLine(), "dcCsvFileName(first) dcCsvError(0) dcCsvFileName(second) dcCsvFileName(third) "
+                                "dcCsvFileName() dcCsvError(-1)");
+}
+
+TEST_F(DCOptions, TheDcExportersErrorIsAnnouncedWheneverItChanges)
+{
+    Recorder heard(dc);
+    exports->dcExporterBecomes(host, exporterOf("first"));
+    host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    exports->dcExporterBecomes(host, nullptr);
+    EXPECT_EQ(heard.takeLine(), "dcCsvFileName(first) dcCsvError(0) dcCsvError(1) dcCsvFileName() dcCsvError(-1)");
+
+    exports->dcExporterBecomes(host, exporterOf("second"));
+    heard.take();
+    exports->pdExporterBecomes(host, exporterOf("new"));
+    host.dcExporter->errorCodeBecomes(CsvErrorCode::FileCreationError);
+    exports->pdExporterBecomes(host, nullptr);
+    EXPECT_EQ(heard.takeLine(), "pdCsvFileName(new) dcCsvError(1) pdCsvFileName() dcCsvFileName() dcCsvError(-1)");
 }
 
 TEST_F(DCOptions, ALossIsSilentAndLeavesTheCounters)
