@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <algorithm>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -41,9 +42,10 @@ QString messageOf(const QJSValue &error)
 template <class T>
 bool holds(double number)
 {
-    // Two to the power of the digits is one above the largest value, and a double also where that value is not.
+    // Two to the power of the digits is one above the largest value, and a double also where that value is not. The
+    // engine takes a 64-bit unsigned one through a signed one, which turns anything from 2^63 up into 2^63.
     return number == std::trunc(number) && number >= static_cast<double>(std::numeric_limits<T>::min())
-           && number < std::ldexp(1.0, std::numeric_limits<T>::digits);
+           && number < std::ldexp(1.0, std::min(std::numeric_limits<T>::digits, 63));
 }
 
 /// Whether a number fits an integral type. Empty for any other type.

@@ -33,7 +33,7 @@ const setters = [
     {call: on => { pd.tdiEnabled = on; }, read: () => pd.tdiEnabled,
      takes: [[true, true], [false, false]], refuses: ["false", "true", {}, [], undefined]},
     {call: dc.setCounter1Limit, read: () => dc.counter1Limit,
-     takes: [[2 ** 40, 2 ** 40], [0, 0]], refuses: ["many", -1, 2.5, 2 ** 64, NaN, Infinity]},
+     takes: [[2 ** 63 - 2 ** 10, 2 ** 63 - 2 ** 10], [0, 0]], refuses: ["many", -1, 2.5, 2 ** 64 - 2 ** 11, 2 ** 64, NaN, Infinity]},
     {call: index => { measurementSetup.deviceIndex = index; }, read: () => measurementSetup.deviceIndex,
      takes: [[custom, custom]], refuses: [NaN, 1.5, 2 ** 31, "Custom"]},
     {call: gates.removeGateAtIndex, read: () => gates.gates.length, takes: [], refuses: [NaN, 4294967296, Infinity, -0.5]},
