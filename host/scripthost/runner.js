@@ -13,8 +13,11 @@
 
     // What the language itself looks for on any object, to print it, serialise it or resolve a promise with it.
     const isProbe = name => typeof name === "symbol" || name === "toJSON" || name === "then";
+    // The engine's own destroy() would delete what others rely on, such as the collection that a rectangle edits
+    // through, and the engine frees what the script drops anyway.
+    const isHidden = name => name === "destroy";
     // For a property, `in` would run the getter, and so make an object that nobody owns.
-    const has = (object, name) => host.hasProperty(object, String(name)) || name in object;
+    const has = (object, name) => host.hasProperty(object, String(name)) || !isHidden(name) && name in object;
     const classOf = object => String(object).split("(")[0];
     const missing = (object, kind, name) => new TypeError(`${classOf(object)} has no ${kind} "${String(name)}"`);
 
@@ -32,7 +35,7 @@
             get(_, name) {
                 if (name === ownObject)
                     return value;
-                const member = value[name];
+                const member = isHidden(name) ? undefined : value[name];
                 if (member === undefined && !isProbe(name) && !has(value, name))
                     throw missing(value, "member", name);
                 if (typeof member !== "function")

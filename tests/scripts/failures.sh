@@ -45,6 +45,7 @@ ChPDOptions.tdiEnabled must be bool, not an object|pd.tdiEnabled = {};
 ChPDOptions.bandwidthChanged is a signal: connect a handler to it instead|pd.bandwidthChanged(123);
 ChPDOptions.setBandwidth is not a signal|pd.setBandwidth.connect(print);
 A handler of ChPDOptions.qIecChanged must be a function, not "print"|pd.qIecChanged.connect("print");
+GateCollection has no member "destroy"|qelsoftware.measurementSession.activeChannel.prpdDiagram.gates.destroy();
 Argument 1 of ChDCOptions.setCounter1Limit must be qulonglong, not -1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Limit(-1);
 Argument 1 of ChPRPDDiagramOptions.setViewMode must be PRPDViewMode, not 4294967299|qelsoftware.measurementSession.activeChannel.prpdDiagram.setViewMode(4294967299);
 AutomationGui.activePage must be GuiPage, not 9|qelsoftware.gui.activePage = 9;
