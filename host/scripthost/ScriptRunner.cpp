@@ -239,9 +239,9 @@ QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const 
 {
     const QMetaObject *meta = object ? object->metaObject() : nullptr;
     const QMetaProperty property = meta ? meta->property(meta->indexOfProperty(name.toUtf8())) : QMetaProperty();
-    // The engine itself refuses a read-only one.
+    // The engine's own refusal would not name the class.
     if (!property.isWritable())
-        return {};
+        return memberName(object, name) + " is read-only";
     const QMetaEnum enumeration = property.isEnumType() ? property.enumerator() : QMetaEnum();
     if (fits(value, property.userType(), enumeration))
         return {};

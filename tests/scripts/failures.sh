@@ -24,7 +24,6 @@ check 2 'cannot read case.js: No such file or directory'
 check 1 'case.js:2: Error: stop' '\nthrow new Error("stop");\nprint("not reached");'
 check 1 'case.js:3: SyntaxError: *' '\n\nlet = = 1;'
 check 1 'case.js: only a text' 'throw "only a text";'
-check 1 'case.js:2: TypeError: *read-only*version*' '\nqelsoftware.version = "2";'
 check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
     pd.qIecChanged.connect(() => missing());
     wait(60000);
@@ -35,6 +34,8 @@ while IFS='|' read -r message statement; do
     check 1 "case.js:2: TypeError: $message" "const pd = qelsoftware.measurementSession.activeChannel.pd;\n$statement"
 done <<'EOF'
 ChPDOptions has no property "bandWidth"|pd.bandWidth = 650e3;
+QelSoftware.version is read-only|qelsoftware.version = "2";
+ChPDOptions.qIec is read-only|pd.qIec = 5;
 ChPDOptions has no member "qIEC"|if (pd.qIEC > 1) print("not reached");
 ChPDOptions has no member "setBandwith"|pd.setBandwith(5);
 Argument 1 of ChPDOptions.setBandwidth must be double, not "650 kHz"|pd.setBandwidth("650 kHz");
