@@ -8,12 +8,13 @@ using binding::Edge;
 using qalvex::data::Store;
 using Self = AutomationRectangle;
 
-// An edit or a deletion sets off signals of other objects, and a client that hears those may well destroy its
-// rectangles and read new ones. Hence the `alive` checks.
+// Every signal runs a client's code, which may change, delete or destroy this rectangle. Hence the `alive` checks, and
+// hence the rule: state first, signals afterwards, from one place that says what has changed since clients last heard.
 
 namespace {
 
 constexpr std::array edgeSignals{&Self::xFromChanged, &Self::xToChanged, &Self::yFromChanged, &Self::yToChanged};
+constexpr std::array sizeSignals{&Self::widthChanged, &Self::heightChanged};
 
 size_t at(Edge edge) { return static_cast<size_t>(edge); }
 
@@ -42,57 +43,44 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
     , m_index(idxInCollection)
     , m_validSource(std::move(validSource))
     , m_editableSource(std::move(editableSource))
+    , m_told{m_edges, {width(), height()}, m_index, valid()}
 {
     init(updater);
 }
 
-// A client that destroys the rectangle on hearing of its deletion still wants the gate gone.
-AutomationRectangle::~AutomationRectangle() { finishDeletion(); }
+// A client that destroys the rectangle on hearing of its deletion still wants the gate gone, but hears no more.
+AutomationRectangle::~AutomationRectangle()
+{
+    m_dying = true;
+    finishDeletion();
+}
 
 AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.0, 0.0, 0.0, -1, nullptr, nullptr); }
 
 void Self::init(GateUpdater *updater)
 {
-    m_validSource.subscribe([this](bool, bool) { m_heardValid.sample(); });
-    m_heardValid.subscribeGuarded([this](bool valid) { emit validChanged(valid); });
+    m_validSource.subscribe([this](bool, bool) { announce(); });
     connect(this, &Self::validChanged, this, &Self::announceInvalid);
     if (!updater)
         return;
-
-    const auto on = [this, updater](auto signal, auto takeNote) {
-        connect(updater, signal, this, [=, this](int index) {
-            takeNote(index);
-            if (!updater->quiet)
-                announce();
-        });
-    };
-    on(&GateUpdater::gateRemoved, [this](int index) {
+    connect(updater, &GateUpdater::gateResurrected, this, [this](int index) {
         if (index == m_index) {
-            m_deleted = true;
-            m_index = -1;
-        } else if (index < m_index) {
-            --m_index;
+            m_deleted = false;
+            announce();
         }
     });
-    on(&GateUpdater::gateResurrected, [this](int index) {
-        if (index == m_index)
-            m_deleted = false;
-    });
-    on(&GateUpdater::gateAdded, [this](int index) {
-        if (index <= m_index)
-            ++m_index;
-    });
     connect(updater, &GateUpdater::gateUpdated, this,
-            [this, updater](int index, double xFrom, double xTo, double yFrom, double yTo) {
+            [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
                 if (index == m_index)
-                    takeEdges({xFrom, xTo, yFrom, yTo}, updater->quiet);
+                    takeInTurn({xFrom, xTo, yFrom, yTo});
             });
 }
 
-void Self::setEditHandler(const QObject *context, EditHandler handler)
+void Self::setOwner(const QObject *owner, EditHandler edited, std::function<void()> deleted)
 {
-    m_editContext = context;
-    m_editHandler = std::move(handler);
+    for (const Edge edge : allEdges)
+        m_edited[at(edge)] = {this, edgeSignals[at(edge)], owner, std::bind_front(edited, edge)};
+    m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }
@@ -103,9 +91,7 @@ double Self::width() const { return xTo() - xFrom(); }
 double Self::height() const { return yTo() - yFrom(); }
 bool Self::valid() const { return m_validSource.value() && !m_deleted; }
 bool Self::editable() const { return m_editableSource.value() && !m_deleted; }
-
-// A client that hears of a removal can still read which gate it was.
-int Self::idxInCollection() const { return m_deleted ? m_heardIndex : m_index; }
+int Self::idxInCollection() const { return m_index; }
 
 void Self::setXFrom(double value) { edit(Edge::XFrom, value); }
 void Self::setXTo(double value) { edit(Edge::XTo, value); }
@@ -116,18 +102,22 @@ void Self::deleteRectangle()
 {
     if (!valid())
         return;
-    const QPointer alive(this);
-    m_deleting = true;
     m_deleted = true;
-    m_heardValid.sample();
-    if (alive)
-        finishDeletion();
+    m_deletion = Deletion::Asked;
+    announceNow();
 }
 
-void Self::finishDeletion()
+void Self::showGate(int index, const std::array<double, 4> &edges)
 {
-    if (std::exchange(m_deleting, false))
-        emit deleteInitiated();
+    m_index = index;
+    for (size_t i = 0; i < edges.size() && editable(); ++i)
+        binding::remember(m_edges[i], edges[i]);
+}
+
+void Self::showRemoval()
+{
+    m_deleted = true;
+    m_index = -1;
 }
 
 double Self::shown(Edge edge) const { return valid() ? m_edges[at(edge)] : 0.0; }
@@ -136,84 +126,120 @@ void Self::edit(Edge edge, double value)
 {
     if (!editable())
         return;
-    // NaN and the infinities count as a change even where they stand already.
-    const bool repeated = binding::identical(m_edges[at(edge)], value);
-    const bool changed = binding::remember(m_edges[at(edge)], value);
-    if (changed)
-        m_due[at(edge)] = false;
-    const double sizeBefore = valid() ? span(m_heardEdges, axisOf(edge)) : 0.0;
-
     // The host has nothing behind a rectangle that is not valid, so there even the stored value is news to it.
+    if (!binding::remember(m_edges[at(edge)], value) && valid())
+        return;
     const QPointer alive(this);
-    if (m_editContext && (changed || !valid()))
-        EditHandler{m_editHandler}(edge, value);
-    // By now a later value may have been announced, or the host may have kept the old one.
-    if (alive && changed && editable())
-        announceEdge(edge, repeated, sizeBefore);
+    // The owner may answer with what the host has made of it.
+    m_edited[at(edge)](value);
+    if (alive)
+        announceNow();
 }
 
-void Self::takeEdges(const std::array<double, 4> &edges, bool quietly)
+// An area takes the host's edges one by one, each with its signals, as if a client set them.
+void Self::takeInTurn(const std::array<double, 4> &edges)
 {
     const QPointer alive(this);
     // A client that edits on hearing of one edge brings on a newer update, which the rest of this one must not undo.
     const unsigned update = ++m_updates;
     for (size_t i = 0; i < edges.size() && alive && editable() && update == m_updates; ++i) {
-        m_due[i] |= binding::remember(m_edges[i], edges[i]);
-        if (!quietly)
-            announce();
+        binding::remember(m_edges[i], edges[i]);
+        announce();
     }
 }
 
-void Self::overrule(Edge edge, double value) { binding::remember(m_edges[at(edge)], value); }
-
+// The host's changes wait for an announcement that is under way, so that a handler that edits, answered by the host,
+// nests only once. A client's own change is announced at once, as its setter promises.
 void Self::announce()
 {
-    const QPointer alive(this);
-    m_heardValid.sample();
-    if (alive && binding::remember(m_heardIndex, m_index))
-        emit idxInCollectionChanged(m_index);
-    for (const Edge edge : allEdges) {
-        if (alive && editable() && std::exchange(m_due[at(edge)], false))
-            announceEdge(edge, true, span(m_heardEdges, axisOf(edge)));
-    }
+    if (!m_announcing)
+        announceNow();
 }
 
-void Self::announceEdge(Edge edge, bool evenIfHeard, double sizeBefore)
+void Self::announceNow()
 {
-    const size_t axis = axisOf(edge);
-    bool resized = false;
-    if (evenIfHeard || !binding::alike(m_heardEdges[at(edge)], m_edges[at(edge)])) {
-        const QPointer alive(this);
-        m_heardEdges[at(edge)] = m_edges[at(edge)];
-        emit(this->*edgeSignals[at(edge)])(m_edges[at(edge)]);
-        if (!alive)
-            return;
-        resized = !binding::nearlyEqual(sizeBefore, span(m_heardEdges, axis));
+    const QPointer alive(this);
+    const bool outer = !std::exchange(m_announcing, true);
+    while (alive && !m_dying && announceNext()) {
     }
-    // A size goes out as it is by now, with edges that are yet to be announced, so it may also need taking back.
-    if (valid() && (resized || !binding::alike(m_heardSizes[axis], span(m_edges, axis))))
-        announceSize(axis);
+    if (alive && outer)
+        m_announcing = false;
+}
+
+// One step at a time, in the order of validity, index, deletion, edges, each edge with its size, and each step with
+// the state as it is by then.
+bool Self::announceNext()
+{
+    const QPointer alive(this);
+    if (m_told.valid != valid()) {
+        // Valid again, it shows the edges that clients heard last, and says nothing of them.
+        if ((m_told.valid = valid()))
+            m_told.sizes = {span(m_told.edges, 0), span(m_told.edges, 1)};
+        emit validChanged(m_told.valid);
+        return true;
+    }
+    if (m_deletion == Deletion::Asked && !m_told.valid) {
+        m_deletion = Deletion::Done;
+        m_removal();
+        return true;
+    }
+    if (m_told.index != m_index) {
+        m_told.index = m_index;
+        emit idxInCollectionChanged(m_index);
+        return true;
+    }
+    if (m_deletion == Deletion::Done) {
+        m_deletion = Deletion::None;
+        emit deleteInitiated();
+        return true;
+    }
+    if (!valid() && !editable())
+        return false;
+    for (const Edge edge : allEdges) {
+        if (!binding::alike(m_told.edges[at(edge)], m_edges[at(edge)])) {
+            m_told.edges[at(edge)] = m_edges[at(edge)];
+            emit(this->*edgeSignals[at(edge)])(m_edges[at(edge)]);
+            if (alive)
+                announceSize(axisOf(edge));
+            return true;
+        }
+    }
+    return false;
 }
 
 void Self::announceSize(size_t axis)
 {
-    m_heardSizes[axis] = axis == 0 ? width() : height();
-    emit(this->*(axis == 0 ? &Self::widthChanged : &Self::heightChanged))(m_heardSizes[axis]);
+    const double size = axis == 0 ? width() : height();
+    if (valid() && !binding::alike(m_told.sizes[axis], size)) {
+        m_told.sizes[axis] = size;
+        emit(this->*sizeSignals[axis])(size);
+    }
 }
 
+// On the rectangle's own `validChanged`, and so ahead of every client: whatever clients last heard drops to zero.
 void Self::announceInvalid()
 {
-    if (valid())
+    if (m_told.valid)
         return;
     const QPointer alive(this);
-    const auto dropsToZero = [edges = m_heardEdges](Edge edge) { return edges[at(edge)] != 0.0; };
+    const Told told = m_told;
     for (const Edge edge : allEdges) {
-        if (alive && dropsToZero(edge))
-            emit(this->*edgeSignals[at(edge)])(shown(edge));
+        if (alive && told.edges[at(edge)] != 0.0)
+            emit(this->*edgeSignals[at(edge)])(0.0);
     }
-    for (const auto &[from, to] : {std::pair(Edge::XFrom, Edge::XTo), std::pair(Edge::YFrom, Edge::YTo)}) {
-        if (alive && (dropsToZero(from) || dropsToZero(to) || m_heardSizes[axisOf(from)] != 0.0))
-            announceSize(axisOf(from));
+    for (const size_t axis : {0, 1}) {
+        if (alive && (told.edges[2 * axis] != 0.0 || told.edges[2 * axis + 1] != 0.0 || told.sizes[axis] != 0.0)) {
+            m_told.sizes[axis] = 0.0;
+            emit(this->*sizeSignals[axis])(0.0);
+        }
+    }
+}
+
+void Self::finishDeletion()
+{
+    if (m_deletion == Deletion::Asked) {
+        m_deletion = Deletion::Done;
+        m_removal();
     }
 }
 

@@ -2,11 +2,10 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/Gates.h>
+#include <binding/Wiring.h>
 #include <binding/data/Data.h>
 
 #include <QObject>
-#include <QPointer>
-
 #include <array>
 #include <functional>
 
@@ -49,9 +48,10 @@ public:
     /// For when there is no area to show: it is never valid and ignores every edit.
     static AutomationRectangle *createEmpty();
 
-    /// How the owner hears a client's edits, ahead of the edge's signal, for as long as the context lives.
-    /// The edge signals will not do: they also announce the host's changes and the zeros of an invalid rectangle.
-    void setEditHandler(const QObject *context, EditHandler handler);
+    /// How the owner hears a client's edits and deletion: ahead of the signals that announce them, and only while it
+    /// is connected to those signals. The signals alone will not do, for they also announce the host's changes and the
+    /// zeros of an invalid rectangle. `deleted` runs also when a client destroys the rectangle before it has been told.
+    void setOwner(const QObject *owner, EditHandler edited, std::function<void()> deleted);
 
     double xFrom() const;
     double xTo() const;
@@ -82,41 +82,51 @@ signals:
     void deleteInitiated();
 
 private:
-    // For the collection:
+    // For the collection, which keeps each of its rectangles on its gate. None of these runs a client's code.
     friend class GateCollection;
-    /// Tells clients whatever they have not heard yet. A handler may bring on another call, which then does the rest.
-    void announce();
-    /// From inside the edit handler: what has become of the edge in the host.
-    void overrule(binding::Edge edge, double value);
+    void showGate(int index, const std::array<double, 4> &edges);
+    void showRemoval();
     bool isRemoved() const { return m_deleted && m_index < 0; }
+    /// From inside the edit handler: what has become of the edge in the host.
+    void overrule(binding::Edge edge, double value) { m_edges[static_cast<size_t>(edge)] = value; }
+    /// Tells clients whatever they have not heard yet, unless that is under way already.
+    void announce();
 
     void init(GateUpdater *updater);
     bool editable() const;
     double shown(binding::Edge edge) const;
     void edit(binding::Edge edge, double value);
-    void takeEdges(const std::array<double, 4> &edges, bool quietly);
-    void finishDeletion();
-    void announceEdge(binding::Edge edge, bool evenIfHeard, double sizeBefore);
+    void takeInTurn(const std::array<double, 4> &edges);
+    void announceNow();
+    bool announceNext();
     void announceSize(size_t axis);
     void announceInvalid();
+    void finishDeletion();
+
+    /// What clients were last told. Edges stand as stored: an invalid rectangle reads 0.0 without saying so again.
+    struct Told
+    {
+        std::array<double, 4> edges;
+        std::array<double, 2> sizes;
+        int index;
+        bool valid;
+    };
+
+    enum class Deletion { None, Asked, Done };
 
     std::array<double, 4> m_edges;
     int m_index;
-    unsigned m_updates = 0;
     bool m_deleted = false;
-    bool m_deleting = false;
+    Deletion m_deletion = Deletion::None;
+    bool m_announcing = false;
+    bool m_dying = false;
+    unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;
+    Told m_told;
 
-    // What clients have heard, and which edges the host has changed since.
-    std::array<double, 4> m_heardEdges = m_edges;
-    std::array<double, 2> m_heardSizes{width(), height()};
-    int m_heardIndex = m_index;
-    qalvex::data::Sensor<bool> m_heardValid{[this] { return valid(); }};
-    std::array<bool, 4> m_due{};
-
-    QPointer<const QObject> m_editContext;
-    EditHandler m_editHandler;
+    std::array<binding::Tether<double>, 4> m_edited;
+    binding::Tether<> m_removal;
 };
 
 Q_DECLARE_METATYPE(AutomationRectangle *)

@@ -2,7 +2,7 @@
 
 #include <QObject>
 
-/// Tells the rectangles of one list what the host holds. Only their owner emits these signals.
+/// Tells the rectangles that share it what the host holds. Only their owner emits these signals.
 class GateUpdater : public QObject
 {
     Q_OBJECT
@@ -10,12 +10,9 @@ class GateUpdater : public QObject
 public:
     using QObject::QObject;
 
-    /// While this is set the rectangles only take note, so no client runs. The owner has them announce afterwards.
-    bool quiet = false;
-
 signals:
+    /// The rectangle at that index takes the edges one by one.
     void gateUpdated(int idx, double xFrom, double xTo, double yFrom, double yTo);
-    void gateRemoved(int idx);
+    /// The rectangle at that index is no longer deleted.
     void gateResurrected(int idx);
-    void gateAdded(int idx);
 };

@@ -5,6 +5,8 @@
 #include <QObject>
 #include <QPointer>
 
+#include <functional>
+
 /// How a wrapper is made and how it follows its host objects.
 namespace binding {
 
@@ -67,16 +69,37 @@ void forwardSeconds(const Host &host, void (Sender::*signal)(Span), Wrapper *wra
     QObject::connect(host, signal, wrapper, [=](Span span) { emit(wrapper->*changed)(span.asSeconds()); });
 }
 
-/// Runs `request(host, arguments...)` on the signal while the host object lives. Having it as the context is not
-/// enough: Qt keeps such a connection while the object, already taken apart, emits `destroyed`.
-template <class Sender, class Signal, class Host, class Request>
-void passToHost(const Sender *sender, Signal signal, Host *host, Request request)
+/// A call that an owner takes in place of hearing one of the sender's signals, so that it acts ahead of the signal's
+/// receivers and can be told more than the signal carries. It holds only while the owner's connection to that signal
+/// stands: a client that cuts the sender's connections cuts this too. The owner's own pointer is watched as well, for
+/// Qt keeps the connection while the owner, already taken apart, emits `destroyed`.
+template <class... Arguments>
+class Tether
 {
-    QObject::connect(sender, signal, host, [host = QPointer(host), request](const auto &...arguments) {
-        if (host)
-            std::invoke(request, host.data(), arguments...);
-    });
-}
+public:
+    Tether() = default;
+
+    template <class Sender, class Signal>
+    Tether(const Sender *sender, Signal signal, const QObject *owner, std::function<void(Arguments...)> call)
+        : m_owner(owner)
+        , m_connection(QObject::connect(sender, signal, owner, [] {}))
+        , m_call(std::move(call))
+    {}
+
+    void operator()(Arguments... arguments) const
+    {
+        // A copy, because the call may well destroy the sender and this with it.
+        if (!m_owner || !m_connection || !m_call)
+            return;
+        const auto call = m_call;
+        call(arguments...);
+    }
+
+private:
+    QPointer<const QObject> m_owner;
+    QMetaObject::Connection m_connection;
+    std::function<void(Arguments...)> m_call;
+};
 
 /// The connections that a wrapper drops when it is bound anew.
 class Connections

@@ -31,11 +31,6 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
     updater->setParent(area);
     validator->setParent(area);
 
-    area->setEditHandler(model, [model](binding::Edge edge, double value) {
-        const Gate selection = model->selection().value_or(Gate(-1.0, -1.0, -1.0, -1.0));
-        model->setSelection(binding::withEdgeInDegrees(selection, edge, value));
-    });
-
     const auto showSelection = [model = QPointer(model), updater] {
         if (!model || !model->selection())
             return;
@@ -45,11 +40,18 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
     QObject::connect(model, &Selection::selectionChanged, updater, showSelection);
 
     // A deleted area comes back at once, ready for a new selection, and catches up on one that was made meanwhile.
-    // These are separate connections because a client may destroy the rectangle at each step.
-    constexpr auto deleted = &AutomationRectangle::deleteInitiated;
-    binding::passToHost(area, deleted, model, &Selection::resetSelection);
-    QObject::connect(area, deleted, updater, [updater] { emit updater->gateResurrected(noIndex); });
-    QObject::connect(area, deleted, updater, showSelection);
+    const auto edited = [model](binding::Edge edge, double value) {
+        const Gate selection = model->selection().value_or(Gate(-1.0, -1.0, -1.0, -1.0));
+        model->setSelection(binding::withEdgeInDegrees(selection, edge, value));
+    };
+    const auto deleted = [model, updater = QPointer(updater), showSelection] {
+        model->resetSelection();
+        if (updater)
+            emit updater->gateResurrected(noIndex);
+        if (updater)
+            showSelection();
+    };
+    area->setOwner(model, edited, deleted);
     return area;
 }
 

@@ -1,13 +1,12 @@
 #include "GateCollection.h"
 
 #include <binding/AutomationRectangle.h>
-#include <binding/GateUpdater.h>
-#include <binding/Wiring.h>
+
+#include <QHash>
 
 using binding::Edge;
 using binding::Gate;
 using binding::gatesOf;
-using binding::GateStep;
 using binding::indexOfGate;
 using binding::indexOfId;
 using Self = GateCollection;
@@ -31,6 +30,11 @@ int indexOfShown(const Self::Gates &gates, const AutomationRectangle &rectangle)
 
 } // namespace
 
+void Self::forgetDead(std::vector<HandedOut> &handedOut)
+{
+    std::erase_if(handedOut, [](const auto &entry) { return !entry.rectangle || entry.rectangle->isRemoved(); });
+}
+
 int Self::Claim::indexIn(const Entries &entries) const
 {
     const int index = indexOfId(entries, id);
@@ -39,7 +43,6 @@ int Self::Claim::indexIn(const Entries &entries) const
 
 GateCollection::GateCollection(const Gates &gates, QObject *parent)
     : QObject(parent)
-    , m_updater(new GateUpdater(this))
 {
     setGates(gates);
 }
@@ -54,22 +57,23 @@ QVariantList Self::gates()
 
 void Self::setGates(const Gates &gates)
 {
-    m_ledger.update(gates, std::exchange(m_meant, none));
-    walkTo(m_ledger.entries());
-
-    // All is in place, so from here on a client may do anything, and so bring on another list.
-    const QPointer alive(this);
-    const std::vector handedOut = m_handedOut;
-    forgetDeadRectangles();
-    for (const auto &[rectangle, claim] : handedOut) {
-        if (rectangle)
-            rectangle->announce();
-    }
-    if (alive)
-        emit gatesChanged();
+    m_ledger.update(gates, std::exchange(m_suspect, none));
+    show(m_ledger.entries());
+    announce();
 }
 
 void Self::setHostReader(std::function<Gates()> reader) { m_hostReader = std::move(reader); }
+
+void Self::setOwner(const QObject *owner, std::function<void(const Request &)> handler)
+{
+    using Tether = binding::Tether<const Request &>;
+    constexpr std::array edits{&Self::gateXFromChanged, &Self::gateXToChanged, &Self::gateYFromChanged,
+                               &Self::gateYToChanged};
+    m_owner[Request::Add] = Tether(this, &Self::gateAdded, owner, handler);
+    m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
+    for (size_t edge = 0; edge < edits.size(); ++edge)
+        m_owner[Request::XFrom + edge] = Tether(this, edits[edge], owner, handler);
+}
 
 AutomationRectangle *Self::gateAtIndex(int index)
 {
@@ -84,17 +88,20 @@ void Self::addGate(double xFrom, double xTo, double yFrom, double yTo)
         std::swap(yFrom, yTo);
     catchUpWithHost();
     if (const Gate gate(xFrom, xTo, yFrom, yTo); !hostHolds(gate))
-        request(none, [&] { emit gateAdded(gate); });
+        request({Request::Add, gate, 0.0, none});
 }
 
 bool Self::removeGate(AutomationRectangle *gate)
 {
     if (!gate || !gate->valid())
         return false;
-    const auto own = std::find_if(m_handedOut.begin(), m_handedOut.end(),
-                                  [gate](const HandedOut &entry) { return entry.rectangle == gate; });
-    return own != m_handedOut.end() ? requestRemoval(*own->claim)
-                                    : removeGateAtIndex(indexOfShown(gatesOf(m_listed), *gate));
+    for (const auto *list : {&m_following, &m_byIndex}) {
+        const auto own =
+            std::find_if(list->begin(), list->end(), [gate](const auto &entry) { return entry.rectangle == gate; });
+        if (own != list->end())
+            return requestRemoval(*own->claim);
+    }
+    return removeGateAtIndex(indexOfShown(gatesOf(m_listed), *gate));
 }
 
 bool Self::removeGateAtIndex(int index)
@@ -115,45 +122,80 @@ AutomationRectangle *Self::makeRectangle(int index, bool follows)
 {
     const auto &[id, revision, gate] = m_listed.at(index);
     auto *rectangle = new AutomationRectangle(gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo(),
-                                              follows ? index : none, follows ? m_updater : nullptr, nullptr);
+                                              follows ? index : none, nullptr, nullptr);
     const auto claim = std::make_shared<Claim>(Claim{id, follows ? std::nullopt : std::optional(revision)});
+    rectangle->setOwner(
+        this, [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); },
+        [this, claim] { requestRemoval(*claim); });
 
-    rectangle->setEditHandler(this,
-                              [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); });
-    binding::passToHost(rectangle, &AutomationRectangle::deleteInitiated, this,
-                        [claim](Self *collection) { collection->requestRemoval(*claim); });
-
-    if (m_handedOut.size() == m_handedOut.capacity())
-        forgetDeadRectangles();
-    m_handedOut.push_back({rectangle, claim});
+    std::vector<HandedOut> &list = follows ? m_following : m_byIndex;
+    if (list.size() == list.capacity() && !m_announcing)
+        forgetDead(list);
+    list.push_back({rectangle, claim});
     return rectangle;
 }
 
-void Self::forgetDeadRectangles()
+// A rectangle stands for its gate's place as much as for the gate: of the gates that stay, one that a gate from
+// further down the old list now goes before has been overtaken, and its rectangles let go of it.
+void Self::show(const Entries &entries)
 {
-    std::erase_if(m_handedOut, [](const HandedOut &entry) { return !entry.rectangle || entry.rectangle->isRemoved(); });
-}
+    QHash<quint64, int> places;
+    places.reserve(entries.size());
+    for (int j = 0; j < entries.size(); ++j)
+        places.insert(entries[j].id, j);
+    QSet<quint64> overtaken;
+    for (int i = m_listed.size() - 1, nearest = entries.size(); i >= 0; --i) {
+        const int place = places.value(m_listed[i].id, none);
+        if (place != none && place > nearest)
+            overtaken.insert(m_listed[i].id);
+        else if (place != none)
+            nearest = place;
+    }
+    m_listed = entries;
 
-void Self::walkTo(const Entries &entries)
-{
-    const auto quiet = qalvex::data::scopedAssign(m_updater->quiet, true);
-    for (const auto [kind, index] : stepsBetween(std::exchange(m_listed, entries), entries)) {
-        if (kind == GateStep::Added) {
-            emit m_updater->gateAdded(index);
-        } else if (kind == GateStep::Removed) {
-            emit m_updater->gateRemoved(index);
+    for (const auto &[rectangle, claim] : m_following) {
+        const int place = places.value(claim->id, none);
+        if (!rectangle || rectangle->isRemoved()) {
+            continue;
+        } else if (place == none || overtaken.contains(claim->id)) {
+            rectangle->showRemoval();
         } else {
-            const Gate &gate = entries[index].gate;
-            emit m_updater->gateUpdated(index, gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo());
+            const Gate &gate = entries[place].gate;
+            rectangle->showGate(place, {gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo()});
         }
     }
 }
 
+// A list that comes while the rectangles are being told of this one is shown at once and announced by the outer call,
+// so that a client's edits nest only one deep however many rectangles it edits. The list's own signal carries no
+// value, so one that comes from inside it may well nest.
+void Self::announce()
+{
+    m_behind = true;
+    if (m_announcing)
+        return;
+    const QPointer alive(this);
+    m_announcing = true;
+    while (std::exchange(m_behind, false)) {
+        // Each has taken its new state already, so each tells its clients, even once the collection is gone.
+        const std::vector following = m_following;
+        for (const auto &[rectangle, claim] : following) {
+            if (rectangle)
+                rectangle->announce();
+        }
+        if (!alive)
+            return;
+    }
+    m_announcing = false;
+    forgetDead(m_following);
+    emit gatesChanged();
+}
+
 void Self::catchUpWithHost()
 {
-    const int meant = std::exchange(m_meant, none);
+    const int suspect = std::exchange(m_suspect, none);
     if (m_hostReader)
-        m_ledger.update(m_hostReader(), meant);
+        m_ledger.update(m_hostReader(), suspect);
 }
 
 bool Self::hostHolds(const Gate &gate) const { return indexOfGate(gatesOf(m_ledger.entries()), gate) != none; }
@@ -171,20 +213,41 @@ std::optional<Gate> Self::nameForRequest(const Claim &claim)
     return m_listed.at(listed).gate;
 }
 
-// The ledger sees the outcome by itself, before any other change can blur it.
-void Self::request(int meant, const std::function<void()> &emitRequest)
+// The owner hears it first; the ledger then sees the outcome by itself, before any other change can blur it.
+void Self::request(const Request &request)
 {
     const QPointer alive(this);
-    m_meant = meant;
-    emitRequest();
+    m_suspect = request.meant;
+    m_owner.at(request.kind)(request);
+    if (!alive)
+        return;
+    m_suspect = none;
+    switch (request.kind) {
+    case Request::Add:
+        emit gateAdded(request.gate);
+        break;
+    case Request::Remove:
+        emit gateRemoved(request.gate);
+        break;
+    case Request::XFrom:
+        emit gateXFromChanged(request.gate, request.value);
+        break;
+    case Request::XTo:
+        emit gateXToChanged(request.gate, request.value);
+        break;
+    case Request::YFrom:
+        emit gateYFromChanged(request.gate, request.value);
+        break;
+    case Request::YTo:
+        emit gateYToChanged(request.gate, request.value);
+        break;
+    }
     if (alive)
         catchUpWithHost();
 }
 
 void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, double value)
 {
-    constexpr std::array requests{&Self::gateXFromChanged, &Self::gateXToChanged, &Self::gateYFromChanged,
-                                  &Self::gateYToChanged};
     const auto gate = nameForRequest(claim);
     if (!gate)
         return;
@@ -196,7 +259,7 @@ void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, 
 
     const QPointer alive(this);
     const QPointer editor(rectangle);
-    request(index, [&] { emit(this->*requests[static_cast<size_t>(edge)])(*gate, value); });
+    request({static_cast<Request::Kind>(Request::XFrom + static_cast<int>(edge)), *gate, value, index});
     if (!alive || !editor || !m_hostReader || index == none)
         return;
 
@@ -213,7 +276,7 @@ bool Self::requestRemoval(Claim claim)
 {
     const auto gate = nameForRequest(claim);
     if (gate)
-        request(claim.indexIn(m_ledger.entries()), [&] { emit gateRemoved(*gate); });
+        request({Request::Remove, *gate, 0.0, claim.indexIn(m_ledger.entries())});
     return gate.has_value();
 }
 

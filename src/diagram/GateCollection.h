@@ -1,19 +1,20 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
+#include <binding/Wiring.h>
 #include <diagram/GateLedger.h>
 
 #include <QObject>
 #include <QPointer>
 #include <QVariant>
 
+#include <array>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
 
 class AutomationRectangle;
-class GateUpdater;
 
 /// The gates of one diagram. A client's changes are requests to the host; the list changes when the host answers.
 /// The caller owns every rectangle, and edits through one reach the host only while the collection lives.
@@ -42,15 +43,24 @@ public:
 
     QVariantList gates();
 
+    /// What the owner is asked to do, and where the gate that it names stands in the host's list (-1 if unknown).
+    /// An owner that applies a request to only one of several equal gates must take that one.
+    struct Request
+    {
+        enum Kind { Add, Remove, XFrom, XTo, YFrom, YTo } kind;
+        binding::Gate gate;
+        double value;
+        int meant;
+    };
+
+    /// For the owner: hears each request ahead of its signal, for as long as the owner is connected to that signal.
+    void setOwner(const QObject *owner, std::function<void(const Request &)> handler);
+
     /// For the owner, whenever the host's list changes.
     void setGates(const Gates &gates);
 
     /// For an owner whose host may be ahead of the last `setGates`: how to read its list at any moment.
     void setHostReader(std::function<Gates()> reader);
-
-    /// For the owner, on hearing a request: where the gate that it names stands in the host's list, or -1.
-    /// An owner that applies a request to only one of several equal gates must take this one.
-    int indexMeant() const { return m_meant; }
 
 public slots:
     /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, its
@@ -92,24 +102,30 @@ private:
         std::shared_ptr<Claim> claim;
     };
 
+    static void forgetDead(std::vector<HandedOut> &handedOut);
     AutomationRectangle *makeRectangle(int index, bool follows);
-    void forgetDeadRectangles();
-    void walkTo(const Entries &entries);
+    void show(const Entries &entries);
+    void announce();
     void catchUpWithHost();
     bool hostHolds(const binding::Gate &gate) const;
     std::optional<binding::Gate> nameForRequest(const Claim &claim);
-    void request(int meant, const std::function<void()> &emitRequest);
+    void request(const Request &request);
     void requestEdit(AutomationRectangle *rectangle, Claim &claim, binding::Edge edge, double value);
     bool requestRemoval(Claim claim);
 
     /// The host's gates as last seen. This alone says which gate a request reaches.
     binding::GateLedger m_ledger;
-    /// The ledger as of the last `setGates`, which is what clients read.
+    /// The ledger as of the last `setGates`, which is what clients read and what the indices of rectangles address.
     Entries m_listed;
-    GateUpdater *m_updater;
     std::function<Gates()> m_hostReader;
-    std::vector<HandedOut> m_handedOut;
-    int m_meant = -1;
+    std::array<binding::Tether<const Request &>, 6> m_owner;
+    /// Those that follow their gates; rectangles from `gateAtIndex` are kept apart, only to be known again.
+    std::vector<HandedOut> m_following;
+    std::vector<HandedOut> m_byIndex;
+    /// Where a request that is under way expects its gate, for the ledger to match the host's answer.
+    int m_suspect = -1;
+    bool m_announcing = false;
+    bool m_behind = false;
 };
 
 Q_DECLARE_METATYPE(GateCollection *)

@@ -1,7 +1,9 @@
 #include "GateLedger.h"
 
 #include <algorithm>
-#include <numeric>
+#include <bit>
+#include <cmath>
+#include <unordered_map>
 
 namespace binding {
 
@@ -11,8 +13,51 @@ using Entries = GateLedger::Entries;
 
 constexpr int none = -1;
 
-/// The new places of the longest run of gates that have kept their edges and their order; `none` for the others.
-QVector<int> placesOfUntouched(const Entries &old, const QList<Gate> &now, int suspect)
+/// A gate's edges as bits, equal exactly where `sameGate` holds.
+struct Key
+{
+    std::array<quint64, 4> bits;
+
+    explicit Key(const Gate &gate)
+    {
+        for (const Edge edge : allEdges) {
+            const double value = edgeOf(gate, edge);
+            bits[static_cast<size_t>(edge)] = std::bit_cast<quint64>(std::isnan(value) ? NAN
+                                                                     : value == 0      ? 0.0
+                                                                                       : value);
+        }
+    }
+
+    bool operator==(const Key &) const = default;
+};
+
+struct KeyHash
+{
+    size_t operator()(const Key &key) const { return qHashRange(key.bits.begin(), key.bits.end()); }
+};
+
+/// Where old gates stand in the new list so far, and which new places are taken.
+struct Places
+{
+    Places(int oldCount, int newCount)
+        : of(oldCount, none)
+        , taken(newCount, false)
+    {}
+
+    void pair(int i, int j)
+    {
+        of[i] = j;
+        taken[j] = true;
+    }
+
+    QVector<int> of;
+    std::vector<bool> taken;
+};
+
+/// The longest run of gates that have kept their edges and their order, among old[first, oldEnd) and
+/// now[first, nowEnd).
+void pairUntouched(const Entries &old, const QList<Gate> &now, int suspect, int first, int oldEnd, int nowEnd,
+                   Places &places)
 {
     // One more pair outweighs all preferences: for the same place in a list of the same length, as after an edit,
     // and against the suspect.
@@ -22,45 +67,73 @@ QVector<int> placesOfUntouched(const Entries &old, const QList<Gate> &now, int s
         return old.size() + 2 + (old.size() == now.size() && i == j ? 1 : 0) - (i == suspect ? 1 : 0);
     };
 
-    // The most that can be had from old[i] and now[j] on.
-    std::vector best(old.size() + 1, std::vector(now.size() + 1, 0));
-    for (int i = old.size() - 1; i >= 0; --i) {
-        for (int j = now.size() - 1; j >= 0; --j)
-            best[i][j] = std::max({best[i + 1][j], best[i][j + 1], best[i + 1][j + 1] + worth(i, j)});
+    // The most that can be had from old[i] and now[j] on, offset by `first`.
+    const int rows = oldEnd - first;
+    const int columns = nowEnd - first;
+    std::vector best(rows + 1, std::vector(columns + 1, 0));
+    for (int i = rows - 1; i >= 0; --i) {
+        for (int j = columns - 1; j >= 0; --j)
+            best[i][j] = std::max({best[i + 1][j], best[i][j + 1], best[i + 1][j + 1] + worth(first + i, first + j)});
     }
-
-    QVector<int> places(old.size(), none);
     for (int i = 0, j = 0; best[i][j] > 0;) {
         if (best[i][j] == best[i + 1][j])
             ++i;
-        else if (best[i][j] == best[i + 1][j + 1] + worth(i, j))
-            places[i++] = j++;
+        else if (best[i][j] == best[i + 1][j + 1] + worth(first + i, first + j))
+            places.pair(first + i++, first + j++);
         else
             ++j;
     }
-    return places;
 }
 
 /// Where each old gate stands in the new list, or `none` if it is gone.
 QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
 {
-    QVector<int> places = placesOfUntouched(old, now, suspect);
+    Places places(old.size(), now.size());
+    std::unordered_map<Key, std::vector<int>, KeyHash> whereNow;
+    for (int j = 0; j < now.size(); ++j)
+        whereNow[Key(now[j])].push_back(j);
+
+    // Mostly only the middle differs. Where a gate at either end could be paired otherwise, the search below decides.
+    std::unordered_map<Key, int, KeyHash> oldCounts;
+    if (old.size() != now.size()) {
+        for (const auto &entry : old)
+            ++oldCounts[Key(entry.gate)];
+    }
+    const auto certain = [&](int i, int j) {
+        if (i == suspect || !sameGate(old[i].gate, now[j]))
+            return false;
+        const Key key(now[j]);
+        return old.size() == now.size() || (oldCounts[key] == 1 && whereNow[key].size() == 1);
+    };
+    int first = 0;
+    for (; first < std::min(old.size(), now.size()) && certain(first, first); ++first)
+        places.pair(first, first);
+    int oldEnd = old.size();
+    int nowEnd = now.size();
+    for (; oldEnd > first && nowEnd > first && certain(oldEnd - 1, nowEnd - 1); --oldEnd, --nowEnd)
+        places.pair(oldEnd - 1, nowEnd - 1);
+    pairUntouched(old, now, suspect, first, oldEnd, nowEnd, places);
 
     // Of the others, one that is found elsewhere has moved,
+    std::unordered_map<Key, size_t, KeyHash> searched;
     for (int i = 0; i < old.size(); ++i) {
-        for (int j = 0; places[i] == none && j < now.size(); ++j) {
-            if (sameGate(old[i].gate, now[j]) && !places.contains(j))
-                places[i] = j;
-        }
+        const auto found = whereNow.find(Key(old[i].gate));
+        if (places.of[i] != none || found == whereNow.end())
+            continue;
+        size_t &next = searched[found->first];
+        while (next < found->second.size() && places.taken[found->second[next]])
+            ++next;
+        if (next < found->second.size())
+            places.pair(i, found->second[next]);
     }
     // and one in whose place a stranger stands has changed.
     for (int i = 0, next = 0; i < old.size(); ++i) {
-        if (places[i] == none && next < now.size() && !places.contains(next))
-            places[i] = next;
-        if (places[i] != none)
-            next = places[i] + 1;
+        if (places.of[i] == none && next < now.size() && !places.taken[next])
+            places.pair(i, next);
+        if (places.of[i] != none)
+            next = places.of[i] + 1;
     }
-    return places;
+    return places.of;
 }
 
 } // namespace
@@ -72,10 +145,15 @@ void GateLedger::update(const QList<Gate> &gates, int suspect)
         return;
 
     const QVector<int> places = newPlaces(m_entries, gates, suspect);
+    QVector<int> origins(gates.size(), none);
+    for (int i = 0; i < places.size(); ++i) {
+        if (places[i] != none)
+            origins[places[i]] = i;
+    }
     Entries entries;
+    entries.reserve(gates.size());
     for (int j = 0; j < gates.size(); ++j) {
-        const int origin = places.indexOf(j);
-        const Entry was = origin == none ? Entry{++m_lastId, 0, gates[j]} : m_entries.at(origin);
+        const Entry was = origins[j] == none ? Entry{++m_lastId, 0, gates[j]} : m_entries.at(origins[j]);
         entries << Entry{was.id, was.revision + (sameGate(was.gate, gates[j]) ? 0 : 1), gates[j]};
     }
     m_entries = entries;
@@ -93,47 +171,6 @@ QList<Gate> gatesOf(const Entries &entries)
     for (const auto &entry : entries)
         gates << entry.gate;
     return gates;
-}
-
-std::vector<GateStep> stepsBetween(const Entries &old, const Entries &now)
-{
-    std::vector<GateStep> steps;
-
-    // Indices into the old list, with `none` where room has been made for a new gate.
-    QVector<int> work(old.size());
-    std::iota(work.begin(), work.end(), 0);
-    const auto add = [&](int index) {
-        steps.push_back({GateStep::Added, index});
-        work.insert(index, none);
-    };
-    const auto remove = [&](int index) {
-        steps.push_back({GateStep::Removed, index});
-        work.removeAt(index);
-    };
-
-    for (int origin = 0; origin < old.size(); ++origin) {
-        const int place = indexOfId(now, old[origin].id);
-        if (place == none)
-            continue;
-        const int found = work.indexOf(origin);
-        for (int i = found; i < place; ++i)
-            add(found);
-        for (int i = found - 1; i >= place; --i)
-            remove(i);
-    }
-    while (work.size() > now.size())
-        remove(now.size());
-
-    for (int i = 0; i < now.size(); ++i) {
-        // The rectangles of a gate that is gone must not pass to the one that has taken its place.
-        if (work.value(i, none) != none && old[work[i]].id != now[i].id) {
-            remove(i);
-            add(i);
-        }
-        if (work.value(i, none) == none || old[work[i]].revision != now[i].revision)
-            steps.push_back({GateStep::Updated, i});
-    }
-    return steps;
 }
 
 } // namespace binding

@@ -37,14 +37,4 @@ int indexOfId(const GateLedger::Entries &entries, quint64 id);
 
 QList<Gate> gatesOf(const GateLedger::Entries &entries);
 
-struct GateStep
-{
-    enum { Added, Removed, Updated } kind;
-    int index;
-};
-
-/// What the rectangles of the old list must be told to end up showing the new one. There is no step for a move, so a
-/// gate that a later one has overtaken is removed.
-std::vector<GateStep> stepsBetween(const GateLedger::Entries &old, const GateLedger::Entries &now);
-
 } // namespace binding

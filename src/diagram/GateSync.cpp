@@ -85,17 +85,18 @@ GateCollection *follow(typename List::Host *host)
     collection->setHostReader([host = QPointer(host)] { return host ? List::read(host) : Gates(); });
     QObject::connect(host, List::changed, collection, [=] { collection->setGates(List::read(host)); });
 
-    passToHost(collection, &GateCollection::gateAdded, host, &List::add);
-    const auto passWithIndex = [=](auto request, auto apply) {
-        passToHost(collection, request, host, [=](auto *liveHost, const auto &...arguments) {
-            apply(liveHost, collection->indexMeant(), arguments...);
-        });
-    };
-    passWithIndex(&GateCollection::gateRemoved, &List::remove);
-    passWithIndex(&GateCollection::gateXFromChanged, std::bind_front(&List::edit, Edge::XFrom));
-    passWithIndex(&GateCollection::gateXToChanged, std::bind_front(&List::edit, Edge::XTo));
-    passWithIndex(&GateCollection::gateYFromChanged, std::bind_front(&List::edit, Edge::YFrom));
-    passWithIndex(&GateCollection::gateYToChanged, std::bind_front(&List::edit, Edge::YTo));
+    collection->setOwner(host, [host = QPointer(host)](const GateCollection::Request &request) {
+        if (!host)
+            return;
+        using Request = GateCollection::Request;
+        if (request.kind == Request::Add)
+            List::add(host, request.gate);
+        else if (request.kind == Request::Remove)
+            List::remove(host, request.meant, request.gate);
+        else
+            List::edit(static_cast<Edge>(request.kind - Request::XFrom), host, request.meant, request.gate,
+                       request.value);
+    });
     return collection;
 }
 

@@ -52,12 +52,12 @@ AutomationRectangle *Self::areaOfInterest() const
     const Gate shown = binding::inDegrees(*area);
     auto *rectangle =
         new AutomationRectangle(shown.xFrom(), shown.xTo(), shown.yFrom(), shown.yTo(), -1, nullptr, nullptr);
-    rectangle->setEditHandler(trigger(), [area, host = trigger()](binding::Edge edge, double value) {
+    const auto edited = [area, host = trigger()](binding::Edge edge, double value) {
         const Gate edited = binding::withEdgeInDegrees(*area, edge, value);
         *area = edited;
         host->setSelection(edited);
-    });
-    binding::passToHost(rectangle, &AutomationRectangle::deleteInitiated, trigger(), &Trigger::resetSelection);
+    };
+    rectangle->setOwner(trigger(), edited, [host = trigger()] { host->resetSelection(); });
     return rectangle;
 }
 

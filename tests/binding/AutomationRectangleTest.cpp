@@ -26,7 +26,8 @@ TEST(Rectangle, AnEdgeMayGoFromOneInfinityToTheOther)
 TEST(Rectangle, DeletionZeroesTheEdgesOnceAndIsNoEdit)
 {
     AutomationRectangle rectangle(0, 10, 1, 0, 3, nullptr, nullptr);
-    rectangle.setEditHandler(&rectangle, [](auto...) { ADD_FAILURE(); });
+    rectangle.setOwner(
+        &rectangle, [](auto...) { ADD_FAILURE(); }, [] {});
     Recorder heard(&rectangle);
     rectangle.deleteRectangle();
     rectangle.deleteRectangle();
@@ -42,7 +43,8 @@ TEST(Rectangle, OneThatIsEditableButNotValidPassesEveryEditOn)
     Store valid(false);
     AutomationRectangle rectangle(valid, Store(true), 0, 0, 0, 0, -1, nullptr, nullptr);
     QList<double> edits;
-    rectangle.setEditHandler(&rectangle, [&](binding::Edge, double value) { edits << value; });
+    rectangle.setOwner(
+        &rectangle, [&](binding::Edge, double value) { edits << value; }, [] {});
     Recorder heard(&rectangle);
 
     rectangle.setXFrom(0);

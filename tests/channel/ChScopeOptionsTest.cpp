@@ -170,3 +170,38 @@ TEST_F(ScopeOptions, TheLossOfTheSelectionIsAnnouncedOnlyByTheArea)
               "supportedTriggerModes() triggerMode(-1) supportedTriggerSlopes() triggerSlope(-1) "
               "averagingMode(0) triggerThreshold(nan) preTriggerTime(nan) enabled(false) valid(false)");
 }
+
+TEST_F(ScopeOptions, AnAreaAnnouncesOnlyWhatChanged)
+{
+    selection->selectionBecomes(Gate(0, 0.25, 0, 1));
+    auto *area = own(scope->areaOfInterest());
+    Recorder heard(area);
+    selection->selectionBecomes(boost::none);
+    EXPECT_EQ(heard.takeLine(), "xTo(0) yTo(0) width(0) height(0) valid(false)");
+    selection->selectionBecomes(Gate(1e-15, 0.25, 0, 1));
+    EXPECT_EQ(heard.takeLine(), "valid(true) xFrom(3.6e-13)");
+}
+
+TEST_F(ScopeOptions, AnAreaThatComesBackDuringItsZerosEndsWithWhatItShows)
+{
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    auto *area = own(scope->areaOfInterest());
+    Recorder heard(area);
+    QObject::connect(area, &AutomationRectangle::xToChanged, [&](double x) {
+        if (x == 0)
+            selection->selectionBecomes(Gate(0.5, 0.75, 3, 5));
+    });
+    selection->selectionBecomes(boost::none);
+    EXPECT_EQ(heard.takeLine(), "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) valid(true) "
+                                "xFrom(180) xTo(270) yFrom(3) height(2) yTo(5)");
+    EXPECT_EQ(edgesOf(area), "[180, 270, 3, 5]");
+}
+
+TEST_F(ScopeOptions, AnAreaCutOffFromItsListenersRequestsNothing)
+{
+    auto *area = own(scope->areaOfInterest());
+    area->disconnect();
+    area->setXTo(90);
+    area->deleteRectangle();
+    EXPECT_EQ(calls.take(), Texts());
+}

@@ -19,48 +19,38 @@ GateCollection::Gates gatesOf(const QString &letters)
 
 using Gates = HostTest;
 
-TEST_F(Gates, RectanglesAreToldHowTheListChanged)
+TEST_F(Gates, RectanglesFollowTheirGatesUnlessOvertaken)
 {
     const struct
     {
         const char *before;
         const char *after;
-        const char *told;
         const char *indices;
     } cases[] = {
-        {"AB", "AB", "", "0 1"},
-        {"AA", "AA", "", "0 1"},
-        {"ABC", "AC", "Removed1", "0 -1 1"},
-        {"ABC", "C", "Removed1 Removed0", "-1 -1 0"},
-        {"AB", "XAB", "Added0 Updated0", "1 2"},
-        {"A", "X", "Updated0", "0"},
-        {"AB", "", "Removed0 Removed0", "-1 -1"},
-        {"", "AB", "Updated0 Updated1", ""},
-        {"AB", "BA", "Added0 Removed1 Removed0 Updated1", "-1 0"},
-        {"XAA", "AA", "Removed0", "-1 0 1"},
-        {"AA", "A", "Removed0", "-1 0"},
-        {"A", "AA", "Updated1", "0"},
-        {"BA", "AA", "Updated0", "0 1"},
-        {"A", "XAP", "Added0 Updated0 Updated2", "1"},
-        {"ABCDEF", "DF", "Removed2 Removed1 Removed0 Removed1", "-1 -1 -1 0 -1 1"},
-        {"ABA", "AB", "Removed2", "0 1 -1"},
-        {"AB", "BAB", "Added0 Updated0", "1 2"},
-        {"ABC", "XC", "Removed1 Updated0", "0 -1 1"},
-        {"ABX", "BA", "Added0 Removed1 Removed0 Removed1 Added1 Updated1", "-1 0 -1"},
+        {"AB", "AB", "0 1"},      {"AA", "AA", "0 1"},  {"ABC", "AC", "0 -1 1"},
+        {"ABC", "C", "-1 -1 0"},  {"AB", "XAB", "1 2"}, {"A", "X", "0"},
+        {"AB", "", "-1 -1"},      {"", "AB", ""},       {"AB", "BA", "-1 0"},
+        {"XAA", "AA", "-1 0 1"},  {"AA", "A", "-1 0"},  {"A", "AA", "0"},
+        {"BA", "AA", "0 1"},      {"A", "XAP", "1"},    {"ABCDEF", "DF", "-1 -1 -1 0 -1 1"},
+        {"ABA", "AB", "0 1 -1"},  {"AB", "BAB", "1 2"}, {"ABC", "XC", "0 -1 1"},
+        {"ABX", "BA", "-1 0 -1"},
     };
     for (const auto &row : cases) {
         SCOPED_TRACE(QString("%1 to %2").arg(row.before, row.after).toStdString());
         GateCollection collection(gatesOf(row.before), nullptr);
         const auto rectangles = own<AutomationRectangle>(collection.gates());
-        Recorder updater(collection.children().first());
         Recorder heard(&collection);
         collection.setGates(gatesOf(row.after));
 
-        EXPECT_EQ(updater.take().join(' ').remove(QRegExp("gate|\\(|(, [^)]*)?\\)")), row.told);
         EXPECT_EQ(heard.take(), Texts{"gatesChanged()"}) << "No announcement may come back as a request";
         Texts indices;
-        for (const auto *rectangle : rectangles)
+        for (const auto *rectangle : rectangles) {
             indices << QString::number(rectangle->idxInCollection());
+            if (rectangle->valid()) {
+                EXPECT_EQ(Gate(rectangle->xFrom(), rectangle->xTo(), rectangle->yFrom(), rectangle->yTo()),
+                          gatesOf(row.after).at(rectangle->idxInCollection()));
+            }
+        }
         EXPECT_EQ(indices.join(' '), row.indices);
     }
 }

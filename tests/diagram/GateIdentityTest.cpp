@@ -43,7 +43,7 @@ TEST_P(GateIdentity, AHandlerOfARemovalMeetsTheNewListAndTheNewIndices)
     const auto all = rectanglesOver({a, b, c});
     QList<Rectangle *> fresh;
     QObject::connect(all[0], &Rectangle::validChanged, [&] {
-        EXPECT_EQ(all[0]->idxInCollection(), 0) << "Which one has gone";
+        EXPECT_EQ(all[0]->idxInCollection(), -1) << "It addresses no gate now";
         fresh = rectangles();
         all[2]->setYFrom(7);
         all[2]->setYTo(8);
@@ -68,16 +68,16 @@ TEST_P(GateIdentity, AHandlerThatKeepsTheWidthHasTheLastWord)
     int runs = 0;
     QObject::connect(kept, &Rectangle::xFromChanged, [&](double x) { kept->setXTo(++runs < 50 ? x + 20 : x); });
     hostTakes({{40, 30, 1, 2}});
-    EXPECT_EQ(heard.takeLine(), "xFrom(40) xTo(60) width(20)");
+    EXPECT_EQ(heard.takeLine(), "xFrom(40) xTo(60)") << "The width is as it was";
 
     QObject::connect(kept, &Rectangle::xToChanged, [&](double x) {
         if (++runs < 50)
             kept->setXFrom(x - 20);
     });
     hostTakes({{40, 100, 1, 2}});
-    EXPECT_EQ(heard.takeLine(), "xTo(100) xFrom(80) width(20)");
+    EXPECT_EQ(heard.takeLine(), "xTo(100) xFrom(80)");
     other->setXFrom(5);
-    EXPECT_EQ(heard.takeLine(), "xFrom(5) xTo(25) width(20)");
+    EXPECT_EQ(heard.takeLine(), "xFrom(5) xTo(25)");
     EXPECT_EQ(hostGates(), "[[5, 25, 1, 2]]");
     EXPECT_EQ(shownBy(other), "[5, 25, 1, 2]");
 }
@@ -115,8 +115,7 @@ TEST_P(GateIdentity, AChangeIsAnnouncedIndexFirstAndThenEdgeByEdge)
 {
     Recorder heard(rectanglesOver({b, a}).last());
     hostTakes({c, b, {180, 270, 3, 5}});
-    EXPECT_EQ(heard.takeLine(),
-              "idxInCollection(2) xFrom(180) width(90) xTo(270) width(90) yFrom(3) height(2) yTo(5) height(2)");
+    EXPECT_EQ(heard.takeLine(), "idxInCollection(2) xFrom(180) xTo(270) yFrom(3) height(2) yTo(5)");
     hostTakes({});
     EXPECT_EQ(heard.takeLine(), "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
 }
@@ -204,4 +203,39 @@ TEST_P(GateIdentity, AClientMayCutOffAndDestroyWhatItHolds)
     collection->removeGateAtIndex(1);
     EXPECT_EQ(heard.takeLine(), "idxInCollection(1)");
     EXPECT_EQ(hostGates(), "[[0, 45, 1, 2], [0, 90, 5, 6]]");
+}
+
+TEST_P(GateIdentity, TheIndexOfARemovedRectangleAddressesNoGate)
+{
+    const auto all = rectanglesOver({a, b, c});
+    QObject::connect(all[0], &Rectangle::validChanged, [&] {
+        EXPECT_EQ(collection->gateAtIndex(all[0]->idxInCollection()), nullptr);
+        collection->removeGateAtIndex(all[0]->idxInCollection());
+    });
+    hostTakes({b, c});
+    EXPECT_EQ(hostGates(), "[[0, 90, 3, 4], [0, 90, 5, 6]]");
+}
+
+TEST_P(GateIdentity, ARectangleSaysNothingOnceItsDestructionHasBegun)
+{
+    QPointer<Rectangle> doomed = rectanglesOver({a, b}).first();
+    int heardWhileDying = 0;
+    QObject::connect(doomed, &Rectangle::validChanged, [&] { delete doomed; });
+    QObject::connect(doomed, &Rectangle::idxInCollectionChanged, [&] {
+        ++heardWhileDying;
+        delete doomed;
+    });
+    doomed->deleteRectangle();
+    EXPECT_FALSE(doomed);
+    EXPECT_EQ(heardWhileDying, 0);
+    EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]");
+}
+
+TEST_P(GateIdentity, ARectangleCutOffFromItsListenersRequestsNothing)
+{
+    Rectangle *rectangle = rectanglesOver({a, b}).first();
+    rectangle->disconnect();
+    rectangle->setYTo(9);
+    rectangle->deleteRectangle();
+    EXPECT_EQ(hostGates(), "[[0, 90, 1, 2], [0, 90, 3, 4]]");
 }

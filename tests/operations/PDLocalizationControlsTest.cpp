@@ -103,3 +103,14 @@ TEST_F(LocalizationTrigger, OnlyTheLossOfTheTriggerModelIsSilent)
     EXPECT_TRUE(controls->availableChannels().isEmpty());
     EXPECT_FALSE(own(controls->triggerChannel())->valid());
 }
+
+TEST_F(LocalizationTrigger, AnEditFromInsideItsOwnSignalChangesTheWidthOnce)
+{
+    auto *area = rectangleOver({-0.25, 0.25, 0, 1});
+    Recorder heard(area);
+    const auto edit = QObject::connect(area, &AutomationRectangle::xToChanged, [&] { area->setXTo(1e-20); });
+    area->setXTo(0);
+    QObject::disconnect(edit);
+    EXPECT_EQ(heard.takeLine(), "xTo(0) xTo(1e-20) width(90)");
+    EXPECT_EQ(hostArea(), Gate(-0.25, 1e-20 / 360, 0, 1));
+}
