@@ -1,9 +1,12 @@
 // Each piece of work is measured beside its floor: bare Qt doing the same over the same stand-in object.
 #include <ScriptRunner.h>
+#include <binding/AutomationRectangle.h>
 #include <channel/ChPDOptions.h>
 #include <core/QelChannel.h>
 #include <core/QelChannelCollection.h>
 #include <core/QelMeasurementSession.h>
+#include <diagram/ChPRPDDiagramOptions.h>
+#include <diagram/GateCollection.h>
 #include <entry/ScriptBridge.h>
 #include <rig/LiveValues.h>
 #include <rig/Rig.h>
@@ -178,6 +181,27 @@ void channels(State &state)
     }
 }
 
+/// One edge edit among this many PRPD gates, with a rectangle held for each, as a script that read `gates` holds them.
+template <int count>
+void gateEdit(State &state)
+{
+    const standin::Rig rig;
+    QList<qalvex::algo::pd::LogicalXYValuesSelection> gates;
+    for (int i = 0; i < count; ++i)
+        gates << qalvex::algo::pd::LogicalXYValuesSelection(i / 4096.0, 0.5, i, i + 1.0);
+    rig.parts(0).gating->phaseAmpGatesBecomes(gates);
+    const ChPRPDDiagramOptions diagram(rig.root, rig.node(0), nullptr);
+    const std::unique_ptr<GateCollection> collection(diagram.gates());
+    std::vector<std::unique_ptr<AutomationRectangle>> rectangles;
+    for (const QVariant &rectangle : collection->gates())
+        rectangles.emplace_back(rectangle.value<AutomationRectangle *>());
+
+    AutomationRectangle &edited = *rectangles[count / 2];
+    bool wide = false;
+    for (auto _ : state)
+        edited.setXTo((wide = !wide) ? 270.0 : 180.0);
+}
+
 double heapInKiB()
 {
     const auto heap = mallinfo2();
@@ -316,6 +340,7 @@ int main(int argc, char *argv[])
         {"live value held back", liveValue<true>, liveValue<false>, 1.5, false},
         {"make and delete ChPDOptions", makeAndDeleteOurs, makeAndDeletePlain, 2},
         {"per channel, 1,024 against 64", channels<1024>, channels<64>, 2},
+        {"one gate edit, 1,000 gates against 100", gateEdit<1000>, gateEdit<100>, 15},
     };
     for (const Row &row : rows) {
         benchmark::RegisterBenchmark(row.work.c_str(), row.ours)->Repetitions(10)->MinTime(0.1);

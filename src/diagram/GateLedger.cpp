@@ -89,21 +89,19 @@ void pairUntouched(const Entries &old, const QList<Gate> &now, int suspect, int 
 QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
 {
     Places places(old.size(), now.size());
-    std::unordered_map<Key, std::vector<int>, KeyHash> whereNow;
-    for (int j = 0; j < now.size(); ++j)
-        whereNow[Key(now[j])].push_back(j);
 
     // Mostly only the middle differs. Where a gate at either end could be paired otherwise, the search below decides.
-    std::unordered_map<Key, int, KeyHash> oldCounts;
+    std::unordered_map<Key, std::pair<int, int>, KeyHash> counts;
     if (old.size() != now.size()) {
         for (const auto &entry : old)
-            ++oldCounts[Key(entry.gate)];
+            ++counts[Key(entry.gate)].first;
+        for (const Gate &gate : now)
+            ++counts[Key(gate)].second;
     }
     const auto certain = [&](int i, int j) {
         if (i == suspect || !sameGate(old[i].gate, now[j]))
             return false;
-        const Key key(now[j]);
-        return old.size() == now.size() || (oldCounts[key] == 1 && whereNow[key].size() == 1);
+        return old.size() == now.size() || counts[Key(now[j])] == std::pair(1, 1);
     };
     int first = 0;
     for (; first < std::min(old.size(), now.size()) && certain(first, first); ++first)
@@ -115,10 +113,13 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
     pairUntouched(old, now, suspect, first, oldEnd, nowEnd, places);
 
     // Of the others, one that is found elsewhere has moved,
+    std::unordered_map<Key, std::vector<int>, KeyHash> whereNow;
+    for (int j = first; j < nowEnd; ++j)
+        whereNow[Key(now[j])].push_back(j);
     std::unordered_map<Key, size_t, KeyHash> searched;
-    for (int i = 0; i < old.size(); ++i) {
-        const auto found = whereNow.find(Key(old[i].gate));
-        if (places.of[i] != none || found == whereNow.end())
+    for (int i = first; i < oldEnd; ++i) {
+        const auto found = places.of[i] == none ? whereNow.find(Key(old[i].gate)) : whereNow.end();
+        if (found == whereNow.end())
             continue;
         size_t &next = searched[found->first];
         while (next < found->second.size() && places.taken[found->second[next]])

@@ -183,6 +183,23 @@ protected:
         inModel();
     }
 
+    /// The index that a rectangle reads addresses the gate that it shows, or none, whenever it is read.
+    void byIndexOf(const Held &held)
+    {
+        const int index = held.rectangle->idxInCollection();
+        if (held.follows && held.rectangle->valid()) {
+            EXPECT_EQ(index, model.indexOf(held.gate));
+        }
+        if (index < 0) {
+            EXPECT_FALSE(collection->gateAtIndex(index) || collection->removeGateAtIndex(index));
+        } else if (below(2)) {
+            hold(collection->gateAtIndex(index), index, false);
+        } else {
+            modelRemoves(GatePointer(model.value(index)));
+            EXPECT_TRUE(collection->removeGateAtIndex(index));
+        }
+    }
+
     void clear()
     {
         const QList<GatePointer> doomed = model;
@@ -254,6 +271,8 @@ protected:
             clear();
         } else if (choice < 50 && !held->deleted) {
             letGo(*held);
+        } else if (choice < 53) {
+            byIndexOf(*held);
         } else {
             hostActs(index);
         }
