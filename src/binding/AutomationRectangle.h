@@ -30,7 +30,8 @@ class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
     Q_PROPERTY(double width READ width NOTIFY widthChanged)
     Q_PROPERTY(double height READ height NOTIFY heightChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    /// -1 for a rectangle that follows no list, and once its gate is removed.
+    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, and once its gate is
+    /// removed. A rectangle cut off by `disconnect()` reaches the host no more, neither with edits nor by deletion.
     Q_PROPERTY(int idxInCollection READ idxInCollection NOTIFY idxInCollectionChanged)
 
 public:

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int none = -1;
 
+constexpr std::array editRequests{&Self::gateXFromChanged, &Self::gateXToChanged, &Self::gateYFromChanged,
+                                  &Self::gateYToChanged};
+
 /// A rectangle ignores a change within its tolerance, so its edges may be that far from those of its gate.
 int indexOfShown(const Self::Gates &gates, const AutomationRectangle &rectangle)
 {
@@ -67,12 +70,10 @@ void Self::setHostReader(std::function<Gates()> reader) { m_hostReader = std::mo
 void Self::setOwner(const QObject *owner, std::function<void(const Request &)> handler)
 {
     using Tether = binding::Tether<const Request &>;
-    constexpr std::array edits{&Self::gateXFromChanged, &Self::gateXToChanged, &Self::gateYFromChanged,
-                               &Self::gateYToChanged};
     m_owner[Request::Add] = Tether(this, &Self::gateAdded, owner, handler);
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
-    for (size_t edge = 0; edge < edits.size(); ++edge)
-        m_owner[Request::XFrom + edge] = Tether(this, edits[edge], owner, handler);
+    for (size_t edge = 0; edge < editRequests.size(); ++edge)
+        m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
 }
 
 AutomationRectangle *Self::gateAtIndex(int index)
@@ -222,26 +223,12 @@ void Self::request(const Request &request)
     if (!alive)
         return;
     m_suspect = none;
-    switch (request.kind) {
-    case Request::Add:
+    if (request.kind == Request::Add)
         emit gateAdded(request.gate);
-        break;
-    case Request::Remove:
+    else if (request.kind == Request::Remove)
         emit gateRemoved(request.gate);
-        break;
-    case Request::XFrom:
-        emit gateXFromChanged(request.gate, request.value);
-        break;
-    case Request::XTo:
-        emit gateXToChanged(request.gate, request.value);
-        break;
-    case Request::YFrom:
-        emit gateYFromChanged(request.gate, request.value);
-        break;
-    case Request::YTo:
-        emit gateYToChanged(request.gate, request.value);
-        break;
-    }
+    else
+        emit(this->*editRequests[request.kind - Request::XFrom])(request.gate, request.value);
     if (alive)
         catchUpWithHost();
 }
