@@ -76,7 +76,7 @@ void Self::init(GateUpdater *updater)
             });
 }
 
-void Self::setOwner(const QObject *owner, EditHandler edited, std::function<void()> deleted)
+void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted)
 {
     for (const Edge edge : allEdges)
         m_edited[at(edge)] = {this, edgeSignals[at(edge)], owner, std::bind_front(edited, edge)};

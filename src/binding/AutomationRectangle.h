@@ -52,7 +52,7 @@ public:
     /// How the owner hears a client's edits and deletion: ahead of the signals that announce them, and only while it
     /// is connected to those signals. The signals alone will not do, for they also announce the host's changes and the
     /// zeros of an invalid rectangle. `deleted` runs also when a client destroys the rectangle before it has been told.
-    void setOwner(const QObject *owner, EditHandler edited, std::function<void()> deleted);
+    void setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted);
 
     double xFrom() const;
     double xTo() const;

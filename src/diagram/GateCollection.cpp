@@ -67,7 +67,7 @@ void Self::setGates(const Gates &gates)
 
 void Self::setHostReader(std::function<Gates()> reader) { m_hostReader = std::move(reader); }
 
-void Self::setOwner(const QObject *owner, std::function<void(const Request &)> handler)
+void Self::setOwner(const QObject *owner, const std::function<void(const Request &)> &handler)
 {
     using Tether = binding::Tether<const Request &>;
     m_owner[Request::Add] = Tether(this, &Self::gateAdded, owner, handler);

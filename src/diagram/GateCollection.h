@@ -54,7 +54,7 @@ public:
     };
 
     /// For the owner: hears each request ahead of its signal, for as long as the owner is connected to that signal.
-    void setOwner(const QObject *owner, std::function<void(const Request &)> handler);
+    void setOwner(const QObject *owner, const std::function<void(const Request &)> &handler);
 
     /// For the owner, whenever the host's list changes.
     void setGates(const Gates &gates);
