@@ -17,6 +17,15 @@ Wrapper *make(bool makerIsValid, const Hosts &...hosts)
     return new Wrapper((makerIsValid ? hosts : nullptr)..., nullptr);
 }
 
+/// Runs the steps one after the other for as long as the wrapper lives: each may run a client's code, which may delete
+/// it.
+template <class... Steps>
+void inTurn(const QObject *wrapper, Steps... steps)
+{
+    const QPointer alive(wrapper);
+    (void)((alive && (steps(), true)) && ...);
+}
+
 /// A handler that emits `validChanged(valid())`.
 template <class Wrapper>
 auto validityAnnouncer(Wrapper *wrapper)

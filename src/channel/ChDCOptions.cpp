@@ -111,10 +111,13 @@ void Self::bindPdExporter(Exporter *exporter)
         return;
 
     const auto announceExporting = [this](bool exporting) {
-        emit exportingToCsvChanged(exportingToCsv());
-        // An export may start ahead of its DC exporter, which then brings the name.
-        if (!exporting || dcExporter())
-            refreshDcExport();
+        binding::inTurn(
+            this, [this] { emit exportingToCsvChanged(exportingToCsv()); },
+            [this, exporting] {
+                // An export may start ahead of its DC exporter, which then brings the name.
+                if (!exporting || dcExporter())
+                    refreshDcExport();
+            });
     };
     m_pdExporterConnections << connect(exporter, &Exporter::exportingChanged, this, announceExporting)
                             << reread(exporter, &Exporter::filenameChanged, this, &Self::pdCsvFileName,
@@ -128,13 +131,19 @@ void Self::replacePdExporter(Exporter *exporter)
     const bool wasExporting = exportingToCsv();
     const QString oldFileName = pdCsvFileName();
     bindPdExporter(exporter);
-    if (exportingToCsv() != wasExporting)
-        emit exportingToCsvChanged(exportingToCsv());
-    if (pdCsvFileName() != oldFileName)
-        emit pdCsvFileNameChanged(pdCsvFileName());
     // The host need not announce the DC exporter again, which can still fail.
     followDcExporter(dcExporter());
-    refreshDcExport();
+    binding::inTurn(
+        this,
+        [&] {
+            if (exportingToCsv() != wasExporting)
+                emit exportingToCsvChanged(exportingToCsv());
+        },
+        [&] {
+            if (pdCsvFileName() != oldFileName)
+                emit pdCsvFileNameChanged(pdCsvFileName());
+        },
+        [this] { refreshDcExport(); });
 }
 
 void Self::followDcExporter(const Exporter *exporter)
@@ -293,8 +302,9 @@ void Self::refreshDcFileName() { m_dcFileName.ifChanged(this, &Self::dcCsvFileNa
 
 void Self::refreshDcExport()
 {
-    refreshDcFileName();
-    m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
+    binding::inTurn(
+        this, [this] { refreshDcFileName(); },
+        [this] { m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged); });
 }
 
 void Self::updateCounter1(qulonglong value)

@@ -161,11 +161,11 @@ void Self::refreshDescription() { m_description.ifChanged(this, &Self::descripti
 
 void Self::announceAll()
 {
-    m_stateAnnouncement.always(this, &Self::state, &Self::stateChanged);
-    m_replayFrom.always(this, &Self::replayFrom, &Self::replayFromChanged);
-    m_replayThrough.always(this, &Self::replayThrough, &Self::replayThroughChanged);
-    m_speed.always(this, &Self::speed, &Self::speedChanged);
-    refreshDescription();
+    binding::inTurn(
+        this, [this] { m_stateAnnouncement.always(this, &Self::state, &Self::stateChanged); },
+        [this] { m_replayFrom.always(this, &Self::replayFrom, &Self::replayFromChanged); },
+        [this] { m_replayThrough.always(this, &Self::replayThrough, &Self::replayThroughChanged); },
+        [this] { m_speed.always(this, &Self::speed, &Self::speedChanged); }, [this] { refreshDescription(); });
 }
 
 #include "moc_ReplayControls.cpp"

@@ -164,3 +164,25 @@ TEST_F(DCOptions, ALossIsSilentAndLeavesTheCounters)
               "runningCaptureTime(nan) exportingToCsv(false) pdCsvFileName() pdCsvError(-1) dcCsvError(-1) "
               "counter1Value(0) valid(false)");
 }
+
+TEST_F(DCOptions, AClientMayDeleteItFromTheSignalsOfAnExport)
+{
+    const std::pair<const char *, std::function<void()>> rows[] = {
+        {"dcCsvFileNameChanged", [this] { exports->dcExporterBecomes(host, exporterOf("first")); }},
+        {"exportingToCsvChanged", [this] { host.pdExporter->startOrStop(false); }},
+        {"exportingToCsvChanged", [this] { exports->pdExporterBecomes(host, exporterOf("new")); }},
+        {"pdCsvFileNameChanged", [this] { exports->pdExporterBecomes(host, exporterOf("newer")); }},
+    };
+    for (const auto &[signal, act] : rows) {
+        SCOPED_TRACE(signal);
+        host.pdExporter->startOrStop(true);
+        const QPointer doomed = own(channel(1)->dc());
+        Recorder listener(doomed);
+        listener.handler = [&] {
+            if (listener.take().join(' ').contains(signal))
+                delete doomed;
+        };
+        act();
+        EXPECT_FALSE(doomed);
+    }
+}

@@ -203,6 +203,26 @@ TEST_F(Replay, ALoadEndsWhenTheControllerGoesHalfway)
     EXPECT_EQ(heard.takeLine(), "state(-1) replayFrom(nan) replayThrough(nan) speed(0) valid(false)");
 }
 
+TEST_F(Replay, AClientMayDeleteItFromAnySignalOfTheLoss)
+{
+    for (const char *signal :
+         {"stateChanged", "replayFromChanged", "replayThroughChanged", "speedChanged", "descriptionChanged"}) {
+        SCOPED_TRACE(signal);
+        standin::Rig other;
+        Controller *controller = other.root->replayController();
+        controller->datasetDescriptionBecomes("Replay of run");
+        controller->replayStateBecomes(Controller::Stopped);
+        const QPointer doomed = own(new ReplayControls(other.root, nullptr));
+        Recorder listener(doomed);
+        listener.handler = [&] {
+            if (listener.take().join(' ').contains(signal))
+                delete doomed;
+        };
+        delete controller;
+        EXPECT_FALSE(doomed);
+    }
+}
+
 TEST_F(Replay, ALossAlsoWithdrawsTheDescription)
 {
     load();
