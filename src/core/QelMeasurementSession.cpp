@@ -89,17 +89,18 @@ void Self::makeConnections(const SOM *som, RootModel *root)
                                  &Self::updatePrimaryChannel, Qt::QueuedConnection);
     }
 
-    updatePrimaryChannel();
-    if (m_online != wasOnline)
-        m_onlineAnnouncement.always(this, &Self::m_online, &Self::onlineChanged);
-    // A client may let go of the session as soon as it hears that it is no longer valid.
-    const QPointer alive(this);
-    if (valid() != wasValid)
-        emit validChanged(valid());
-    if (!alive)
-        return;
-    updateSyncSources();
-    updateActiveSyncSource();
+    // A client may let go of the session on hearing any of these.
+    binding::inTurn(
+        this, [this] { updatePrimaryChannel(); },
+        [&] {
+            if (m_online != wasOnline)
+                announceOnline();
+        },
+        [&] {
+            if (valid() != wasValid)
+                emit validChanged(valid());
+        },
+        [this] { updateSyncSources(); }, [this] { updateActiveSyncSource(); });
 }
 
 void Self::followHost()
@@ -116,7 +117,7 @@ void Self::followHost()
         // The signal's state is out of date when an earlier receiver has answered it with a command.
         m_connections << connect(replay, &Replay::replayStateChanged, this, [this, replay] {
             if (binding::remember(m_online, replay->replayState() == Replay::NotLoaded))
-                m_onlineAnnouncement.always(this, &Self::m_online, &Self::onlineChanged);
+                announceOnline();
         });
     }
 
@@ -230,15 +231,22 @@ void Self::updatePrimaryChannel()
         emit activeChannelRebound();
 }
 
+// Always by the getter: an announcement that a nested one re-runs must carry what is read once all has settled.
+void Self::announceOnline() { m_onlineAnnouncement.always(this, &Self::online, &Self::onlineChanged); }
+
 void Self::announceAll()
 {
-    m_onlineAnnouncement.always(this, &Self::online, &Self::onlineChanged);
-    updateSyncSources();
-    if ((valid() && m_activeSource) || m_noSourceActive)
-        emit activeSyncSourceChanged();
-    if (m_initializationComplete)
-        emit initializationCompleteChanged(initializationComplete());
-    emit activeChannelRebound();
+    binding::inTurn(
+        this, [this] { announceOnline(); }, [this] { updateSyncSources(); },
+        [this] {
+            if ((valid() && m_activeSource) || m_noSourceActive)
+                emit activeSyncSourceChanged();
+        },
+        [this] {
+            if (m_initializationComplete)
+                emit initializationCompleteChanged(initializationComplete());
+        },
+        [this] { emit activeChannelRebound(); });
 }
 
 #include "moc_QelMeasurementSession.cpp"

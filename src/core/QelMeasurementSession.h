@@ -115,6 +115,7 @@ private:
     void updateActiveSyncSource();
     void updateInitialization(bool complete);
     void updatePrimaryChannel();
+    void announceOnline();
     void announceAll();
 
     QPointer<const qalvex::som::SOM> m_som;

@@ -96,6 +96,38 @@ TEST_F(Session, EveryReceiverOfTheActiveChannelEndsWithWhatItShowsWhenOneMovesIt
     EXPECT_EQ(later.takeLine(), "name() valid(false) name(L2) valid(true)");
 }
 
+TEST_F(Session, AReceiverThatEndsTheHostInsideOnlineChangedLeavesTheOthersOffline)
+{
+    Replay *replay = rig.root->replayController();
+    replay->replayStateBecomes(Replay::Stopped);
+    QObject::connect(measurement, &QelMeasurementSession::onlineChanged, [this](bool online) {
+        if (online)
+            delete rig.som;
+    });
+    Recorder later(measurement);
+    replay->replayStateBecomes(Replay::NotLoaded);
+    EXPECT_FALSE(measurement->online());
+    EXPECT_EQ(later.take().filter("online").last(), "onlineChanged(false)");
+}
+
+TEST_F(Session, AClientMayDeleteItFromAnySignalOfItsLoss)
+{
+    for (const char *signal : {"onlineChanged", "availableSyncSourcesChanged", "initializationCompleteChanged",
+                               "activeChannelRebound", "validChanged"}) {
+        SCOPED_TRACE(signal);
+        standin::Rig other;
+        const QPointer doomed = own(new QelMeasurementSession(nullptr));
+        doomed->makeConnections(other.som, other.root);
+        Recorder listener(doomed);
+        listener.handler = [&] {
+            if (listener.take().join(' ').contains(signal))
+                delete doomed;
+        };
+        delete other.som;
+        EXPECT_FALSE(doomed);
+    }
+}
+
 TEST_F(Session, ListsSyncSourcesInDisplayOrderAndAnnouncesOnlyANewOrder)
 {
     rig.node(2)->acChannel()->isVoltageInputBecomes(false);
