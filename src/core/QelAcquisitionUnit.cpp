@@ -27,8 +27,13 @@ void Self::makeConnections(const SOM *som, qalvex::brisel::model::RootModel *roo
     if (node)
         m_address = binding::deviceAddressOf(node);
 
-    binding::announceLossOf(this, m_som, m_node);
-    m_connections.onLossOf({m_root}, this, binding::validityAnnouncer(this));
+    if (valid()) {
+        // A unit never comes back by itself, so its first loss is its last word.
+        m_connections.onLossOf({m_som, m_root, m_node}, this, [this] {
+            m_connections.drop();
+            emit validChanged(false);
+        });
+    }
     if (valid() && m_root->auGuard()) {
         m_connections << connect(m_root->auGuard(), &IAcquisitionUnitGuard::channelGroupEntriesChanged, this,
                                  [this, last = channelTypes()]() mutable {

@@ -118,15 +118,25 @@ TEST_F(Topology, UnitsComeInBusOrderAndABurstOfChangesIsAnnouncedOnce)
               (Texts{"acquisitionUnits", "valid", "channels", "valid"}));
 }
 
-TEST_F(Topology, ARemovedUnitUnbindsAlone)
+TEST_F(Topology, ARemovedUnitUnbindsAloneAndSaysSoOnce)
 {
     auto *talvik = own(units->acquisitionUnitBySerialNumber("TA0417"));
     auto *zorin = unitAt(1, 2);
+    Recorder talvikHeard(talvik);
+    Recorder zorinHeard(zorin);
     rig.som->removeUnit(talvik->auNode());
     EXPECT_FALSE(talvik->valid());
     EXPECT_EQ(talvik->serialNumber(), qalvex::devices::SerialNumber::INVALID_SERIAL_NUMBER().text());
     EXPECT_TRUE(zorin->valid());
     EXPECT_FALSE(unitAt(1, 1)->valid());
+    // Its channel groups go first, while it is still bound.
+    EXPECT_EQ(talvikHeard.takeNames(), (Texts{"channelTypes", "channelTypes", "valid"}));
+    EXPECT_EQ(zorinHeard.take(), Texts());
+
+    // The topology takes the nodes with it.
+    delete rig.som;
+    EXPECT_EQ(talvikHeard.take(), Texts());
+    EXPECT_EQ(zorinHeard.take(), Texts{"validChanged(false)"});
 }
 
 TEST_F(Topology, ChannelTypesReachTheGuardByAddress)
