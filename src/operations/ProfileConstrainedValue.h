@@ -39,11 +39,7 @@ T allowed(const T &value, const profile::Elements<T> &elements)
 {
     auto first = elements.begin();
     const auto end = elements.end();
-    if (first == end) {
-        qWarning("Profile constraint too tight!");
-        return value;
-    }
-    if (std::find(first, end, value) != end)
+    if (first == end || std::find(first, end, value) != end)
         return value;
 
     // Not std::lower_bound, which is undefined for a list that the profile left unsorted.
@@ -59,14 +55,23 @@ T allowed(const T &value, const profile::Elements<T> &elements)
     return first != end ? *first : *(end - 1);
 }
 
+template <class T>
+T allowed(const T &value, const Constraint<T> &constraint)
+{
+    return boost::apply_visitor([&value](const auto &limit) { return allowed(value, limit); }, constraint);
+}
+
 } // namespace detail
 
 /// The value if it is allowed. Else the fixed value, the nearer bound, or the next listed value (failing that, the
-/// last).
+/// last). A list that allows nothing allows the value, with a warning.
 template <class T>
 T applyConstraint(const T &value, const Constraint<T> &constraint)
 {
-    return boost::apply_visitor([&value](const auto &limit) { return detail::allowed(value, limit); }, constraint);
+    if (const auto *elements = boost::get<profile::Elements<T>>(&constraint);
+        elements && elements->begin() == elements->end())
+        qWarning("Profile constraint too tight!");
+    return detail::allowed(value, constraint);
 }
 
 /// What to store for a request. One that is not allowed leaves an allowed current value as it is.
@@ -90,7 +95,8 @@ public:
         , m_effective(qalvex::data::derive(&applyConstraint<T>, m_configured, m_constraint))
     {}
 
-    T value() const { return applyConstraint(m_configured.current(), m_constraint.current()); }
+    /// Warns of nothing: a script may poll, and the value in force warns when it is worked out anew.
+    T value() const { return detail::allowed(m_configured.current(), m_constraint.current()); }
     /// Signals a change of the value in force once the change has reached the views.
     qalvex::data::ConstData<T> &effective() { return m_effective; }
 

@@ -1,6 +1,7 @@
 #include <operations/DCExportControls.h>
 #include <qelcore/Records.h>
 #include <support/HostTest.h>
+#include <support/Messages.h>
 
 using model::config::ColumnSeparator;
 using model::config::CsvExportData;
@@ -116,6 +117,18 @@ TEST_F(DCExport, AHandlerReadsTheHostsNewRecordAndARefusedRequestChangesNothing)
     EXPECT_EQ(read, "b");
     EXPECT_EQ(configured().baseFileName, "b");
     EXPECT_EQ(heard.takeLine(), "csvTargetFolder(t2) csvBaseFileName(b)");
+}
+
+TEST_F(DCExport, AListThatAllowsNothingWarnsOfAChangeButNotOfAPoll)
+{
+    Messages messages;
+    limits.baseFileName = {Elements<QString>()};
+    applyLimits();
+    dc->setCsvBaseFileName("a");
+    EXPECT_FALSE(messages.takeWarnings().isEmpty());
+    for (int poll = 0; poll < 3; ++poll)
+        EXPECT_EQ(dc->csvBaseFileName(), "a");
+    EXPECT_EQ(messages.takeWarnings(), Texts());
 }
 
 TEST_F(DCExport, AHandlerMayDeleteTheObjectAndChangeTheRecordAgain)
