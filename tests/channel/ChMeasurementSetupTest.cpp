@@ -87,6 +87,23 @@ TEST_F(MeasurementSetup, ListsFollowTheHost)
     EXPECT_EQ(setup->sensorTypeIndex(), -1);
 }
 
+TEST_F(MeasurementSetup, OnlyALoneCustomVtNamesNoDevice)
+{
+    using Named = standin::NamedSetupElement<Kind::ICapacitor>;
+    using NamedVT = standin::NamedSetupElement<Kind::ICustomVT>;
+    const std::pair<model::ACMeasurementSetupController::OwnedElements, QString> rows[] = {
+        {{make_shared<Named>("C1")}, "[C1]"},
+        {{make_shared<Kind::ICustomVT>(), make_shared<Named>("C1")}, "[Custom, C1]"},
+        {{make_shared<Named>("C1"), make_shared<Kind::ICustomVT>()}, "[C1, Custom]"},
+        {{make_shared<NamedVT>("VT 1")}, "[]"},
+        {{}, "[]"},
+    };
+    for (const auto &[devices, names] : rows) {
+        host->devicesBecome(devices);
+        EXPECT_EQ(text(setup->availableDevices()), names);
+    }
+}
+
 TEST_F(MeasurementSetup, IndicesOutOfRangeDoNotWrapAround)
 {
     setup->setSensorTypeIndex(5);
