@@ -205,3 +205,15 @@ TEST_F(ScopeOptions, AnAreaCutOffFromItsListenersRequestsNothing)
     area->deleteRectangle();
     EXPECT_EQ(calls.take(), Texts());
 }
+
+TEST_F(ScopeOptions, AnAreaDestroyedOnHearingOfItsDeletionIsGoneForTheHostsNextSignal)
+{
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    QPointer area = scope->areaOfInterest();
+    QObject::connect(area, &AutomationRectangle::validChanged, [&] { delete area; });
+    QObject::connect(selection, &model::PDScopeTriggerSelectionModel::selectionChanged, area,
+                     [&] { delete area.data(); });
+    area->deleteRectangle();
+    EXPECT_FALSE(area);
+    EXPECT_EQ(calls.take(), Texts{"resetSelection()"});
+}

@@ -239,3 +239,29 @@ TEST_P(GateIdentity, ARectangleCutOffFromItsListenersRequestsNothing)
     rectangle->deleteRectangle();
     EXPECT_EQ(hostGates(), "[[0, 90, 1, 2], [0, 90, 3, 4]]");
 }
+
+// The client may destroy a rectangle at once on hearing that it is no longer valid; whatever it hears next must not
+// find that rectangle still standing.
+TEST_P(GateIdentity, ARectangleDestroyedOnHearingOfItsDeletionIsGoneForEveryLaterHandler)
+{
+    using Hook = std::function<void(Rectangle *other, QObject *context, const std::function<void()> &handler)>;
+    const QList<Hook> laterSignals{
+        [&](Rectangle *, QObject *context, auto handler) {
+            QObject::connect(collection, &GateCollection::gatesChanged, context, handler);
+        },
+        [&](Rectangle *other, QObject *context, auto handler) {
+            QObject::connect(other, &Rectangle::idxInCollectionChanged, context, handler);
+        },
+        [&](Rectangle *, QObject *context, auto handler) { onHostChange(handler, context); },
+    };
+    for (int i = 0; i < laterSignals.size(); ++i) {
+        const auto all = rectanglesOver({a, b});
+        QPointer<Rectangle> doomed = all[0];
+        QObject context;
+        QObject::connect(doomed, &Rectangle::validChanged, &context, [&] { delete doomed; });
+        laterSignals[i](all[1], &context, [&] { delete doomed.data(); });
+        doomed->deleteRectangle();
+        EXPECT_FALSE(doomed) << i;
+        EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]") << i;
+    }
+}

@@ -114,3 +114,14 @@ TEST_F(LocalizationTrigger, AnEditFromInsideItsOwnSignalChangesTheWidthOnce)
     EXPECT_EQ(heard.takeLine(), "xTo(0) xTo(1e-20) width(90)");
     EXPECT_EQ(hostArea(), Gate(-0.25, 1e-20 / 360, 0, 1));
 }
+
+TEST_F(LocalizationTrigger, AnAreaDestroyedOnHearingOfItsDeletionIsGoneForTheNextSignal)
+{
+    QPointer area = rectangleOver({0.25, 0.5, 1, 3});
+    area->setParent(nullptr);
+    QObject::connect(area, &AutomationRectangle::validChanged, [&] { delete area; });
+    QObject::connect(controls, &PDLocalizationControls::areaOfInterestChanged, area, [&] { delete area.data(); });
+    area->deleteRectangle();
+    EXPECT_FALSE(area);
+    EXPECT_EQ(calls.take(), Texts{"resetSelection()"});
+}

@@ -51,12 +51,15 @@ protected:
         return standin::describe(gates);
     }
 
-    void onHostChange(const std::function<void()> &listener)
+    /// For as long as the context lives, or the host.
+    void onHostChange(const std::function<void()> &listener, const QObject *context = nullptr)
     {
+        if (!context)
+            context = isPrpd ? static_cast<const QObject *>(gating) : controller;
         if (isPrpd)
-            QObject::connect(gating, &std::remove_pointer_t<decltype(gating)>::gatesChanged, listener);
+            QObject::connect(gating, &std::remove_pointer_t<decltype(gating)>::gatesChanged, context, listener);
         else
-            QObject::connect(controller, &model::VIRDAControllerBase::normalizedGatesChanged, listener);
+            QObject::connect(controller, &model::VIRDAControllerBase::normalizedGatesChanged, context, listener);
     }
 
     static QString shownBy(const Rectangle *rectangle)
