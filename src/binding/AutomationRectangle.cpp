@@ -48,11 +48,12 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
     init(updater);
 }
 
-// A client that destroys the rectangle on hearing of its deletion still wants the gate gone, but hears no more.
+// A client that destroys the rectangle on hearing of its deletion still wants the gate gone. That is asked for once the
+// rectangle is gone, for the answer runs client code, which must not meet it half destroyed.
 AutomationRectangle::~AutomationRectangle()
 {
-    m_dying = true;
-    finishDeletion();
+    if (m_deletion == Deletion::Asked && m_orphanedRemoval)
+        *m_orphanedRemoval = m_removal.detached();
 }
 
 AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.0, 0.0, 0.0, -1, nullptr, nullptr); }
@@ -104,7 +105,14 @@ void Self::deleteRectangle()
         return;
     m_deleted = true;
     m_deletion = Deletion::Asked;
+    std::function<void()> orphanedRemoval;
+    m_orphanedRemoval = &orphanedRemoval;
+    const QPointer alive(this);
     announceNow();
+    if (alive)
+        m_orphanedRemoval = nullptr;
+    else if (orphanedRemoval)
+        orphanedRemoval();
 }
 
 void Self::showGate(int index, const std::array<double, 4> &edges)
@@ -160,7 +168,7 @@ void Self::announceNow()
 {
     const QPointer alive(this);
     const bool outer = !std::exchange(m_announcing, true);
-    while (alive && !m_dying && announceNext()) {
+    while (alive && announceNext()) {
     }
     if (alive && outer)
         m_announcing = false;
@@ -232,14 +240,6 @@ void Self::announceInvalid()
             m_told.sizes[axis] = 0.0;
             emit(this->*sizeSignals[axis])(0.0);
         }
-    }
-}
-
-void Self::finishDeletion()
-{
-    if (m_deletion == Deletion::Asked) {
-        m_deletion = Deletion::Done;
-        m_removal();
     }
 }
 

@@ -102,7 +102,6 @@ private:
     bool announceNext();
     void announceSize(size_t axis);
     void announceInvalid();
-    void finishDeletion();
 
     /// What clients were last told. Edges stand as stored: an invalid rectangle reads 0.0 without saying so again.
     struct Told
@@ -119,8 +118,9 @@ private:
     int m_index;
     bool m_deleted = false;
     Deletion m_deletion = Deletion::None;
+    /// While a client's deletion is being announced: where the destructor leaves the request that is still due.
+    std::function<void()> *m_orphanedRemoval = nullptr;
     bool m_announcing = false;
-    bool m_dying = false;
     unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;

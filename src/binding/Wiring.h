@@ -104,6 +104,17 @@ public:
         call(arguments...);
     }
 
+    /// The call as it stands, for once the sender is gone: it then holds only while the owner lives.
+    std::function<void(Arguments...)> detached() const
+    {
+        if (!m_owner || !m_connection || !m_call)
+            return {};
+        return [owner = m_owner, call = m_call](Arguments... arguments) {
+            if (owner)
+                call(arguments...);
+        };
+    }
+
 private:
     QPointer<const QObject> m_owner;
     QMetaObject::Connection m_connection;

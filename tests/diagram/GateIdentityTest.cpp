@@ -244,7 +244,7 @@ TEST_P(GateIdentity, ARectangleCutOffFromItsListenersRequestsNothing)
 // find that rectangle still standing.
 TEST_P(GateIdentity, ARectangleDestroyedOnHearingOfItsDeletionIsGoneForEveryLaterHandler)
 {
-    using Hook = std::function<void(Rectangle *other, QObject *context, const std::function<void()> &handler)>;
+    using Hook = std::function<void(Rectangle * other, QObject * context, const std::function<void()> &handler)>;
     const QList<Hook> laterSignals{
         [&](Rectangle *, QObject *context, auto handler) {
             QObject::connect(collection, &GateCollection::gatesChanged, context, handler);
