@@ -140,7 +140,8 @@ void Self::edit(Edge edge, double value)
     const QPointer alive(this);
     // The owner may answer with what the host has made of it.
     m_edited[at(edge)](value);
-    if (alive)
+    // From inside the edge's own signal, the announcement under way tells the receivers after this one, and last.
+    if (alive && !m_delivering[at(edge)])
         announceNow();
 }
 
@@ -157,7 +158,7 @@ void Self::takeInTurn(const std::array<double, 4> &edges)
 }
 
 // The host's changes wait for an announcement that is under way, so that a handler that edits, answered by the host,
-// nests only once. A client's own change is announced at once, as its setter promises.
+// nests only once. A client's own change is announced at once, unless it comes from inside its own edge's signal.
 void Self::announce()
 {
     if (!m_announcing)
@@ -206,9 +207,12 @@ bool Self::announceNext()
     for (const Edge edge : allEdges) {
         if (!binding::alike(m_told.edges[at(edge)], m_edges[at(edge)])) {
             m_told.edges[at(edge)] = m_edges[at(edge)];
+            const bool nested = std::exchange(m_delivering[at(edge)], true);
             emit(this->*edgeSignals[at(edge)])(m_edges[at(edge)]);
-            if (alive)
-                announceSize(axisOf(edge));
+            if (!alive)
+                return true;
+            m_delivering[at(edge)] = nested;
+            announceSize(axisOf(edge));
             return true;
         }
     }

@@ -121,6 +121,8 @@ private:
     /// While a client's deletion is being announced: where the destructor leaves the request that is still due.
     std::function<void()> *m_orphanedRemoval = nullptr;
     bool m_announcing = false;
+    /// The edges whose signals are being delivered.
+    std::array<bool, 4> m_delivering{};
     unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;

@@ -82,6 +82,22 @@ TEST_P(GateIdentity, AHandlerThatKeepsTheWidthHasTheLastWord)
     EXPECT_EQ(shownBy(other), "[5, 25, 1, 2]");
 }
 
+TEST_P(GateIdentity, AnEdgeWrittenFromInsideItsOwnSignalReachesTheLaterReceiversLast)
+{
+    Rectangle *gate = rectanglesOver({{10, 20, 1, 2}}).first();
+    Recorder earlier(gate);
+    bool once = false;
+    QObject::connect(gate, &Rectangle::xToChanged, [&] {
+        if (!std::exchange(once, true))
+            gate->setXTo(40);
+    });
+    Recorder later(gate);
+    gate->setXTo(30);
+    EXPECT_EQ(earlier.takeLine(), "xTo(30) width(30) xTo(40)");
+    EXPECT_EQ(later.takeLine(), "xTo(30) width(30) xTo(40)");
+    EXPECT_EQ(hostGates(), "[[10, 40, 1, 2]]");
+}
+
 TEST_P(GateIdentity, AHandlerReadsTheNewEdgesOfEveryRectangleAndMaySetAnOldOneAgain)
 {
     const auto all = rectanglesOver({{10, 30, 1, 2}, {10, 30, 3, 4}});

@@ -107,11 +107,14 @@ TEST_F(LocalizationTrigger, OnlyTheLossOfTheTriggerModelIsSilent)
 TEST_F(LocalizationTrigger, AnEditFromInsideItsOwnSignalChangesTheWidthOnce)
 {
     auto *area = rectangleOver({-0.25, 0.25, 0, 1});
-    Recorder heard(area);
+    Recorder earlier(area);
     const auto edit = QObject::connect(area, &AutomationRectangle::xToChanged, [&] { area->setXTo(1e-20); });
+    Recorder later(area);
     area->setXTo(0);
     QObject::disconnect(edit);
-    EXPECT_EQ(heard.takeLine(), "xTo(0) xTo(1e-20) width(90)");
+    // Every receiver hears the edit from inside after the one that it replaces.
+    EXPECT_EQ(earlier.takeLine(), "xTo(0) width(90) xTo(1e-20)");
+    EXPECT_EQ(later.takeLine(), "xTo(0) width(90) xTo(1e-20)");
     EXPECT_EQ(hostArea(), Gate(-0.25, 1e-20 / 360, 0, 1));
 }
 
