@@ -124,6 +124,23 @@ TEST_F(ScopeOptions, AnAreaTakesAnEditOnHearingThatItIsBack)
     EXPECT_EQ(edgesOf(area), "[180, 270, 3, 9]");
 }
 
+TEST_F(ScopeOptions, AnEdgeWrittenFromInsideItsOwnSignalReachesTheLaterReceiversLastWhateverElseIsEdited)
+{
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    auto *area = own(scope->areaOfInterest());
+    bool once = false;
+    QObject::connect(area, &AutomationRectangle::xToChanged, [&] {
+        if (!std::exchange(once, true)) {
+            area->setXTo(200);
+            area->setYTo(9);
+        }
+    });
+    Recorder later(area);
+    area->setXTo(190);
+    EXPECT_EQ(edgesOf(area), "[90, 200, 1, 9]");
+    EXPECT_EQ(later.take().filter("xTo").last(), "xToChanged(200)");
+}
+
 TEST_F(ScopeOptions, AnAreaTakesANewSelectionEdgeByEdge)
 {
     Recorder heard(own(scope->areaOfInterest()));

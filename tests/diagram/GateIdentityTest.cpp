@@ -98,6 +98,37 @@ TEST_P(GateIdentity, AnEdgeWrittenFromInsideItsOwnSignalReachesTheLaterReceivers
     EXPECT_EQ(hostGates(), "[[10, 40, 1, 2]]");
 }
 
+// A handler's edit of another edge announces whatever is new, the edge written a moment before among it.
+TEST_P(GateIdentity, AnEdgeWrittenFromInsideItsOwnSignalReachesTheLaterReceiversLastWhateverElseIsEdited)
+{
+    Rectangle *gate = rectanglesOver({{10, 20, 1, 2}}).first();
+    bool once = false;
+    QObject::connect(gate, &Rectangle::xToChanged, [&] {
+        if (!std::exchange(once, true)) {
+            gate->setXTo(40);
+            gate->setYTo(9);
+        }
+    });
+    Recorder later(gate);
+    gate->setXTo(30);
+    EXPECT_EQ(later.take().filter("xTo").last(), "xToChanged(40)");
+    EXPECT_EQ(hostGates(), "[[10, 40, 1, 9]]");
+}
+
+// A later receiver of an edge must not hear the old edge once the deletion has zeroed it.
+TEST_P(GateIdentity, ARectangleDeletedFromAnEdgeSignalEndsAtZeroForTheLaterReceivers)
+{
+    Rectangle *gate = rectanglesOver({{10, 20, 1, 2}, b}).first();
+    QObject::connect(gate, &Rectangle::xToChanged, [&](double x) {
+        if (x == 30)
+            gate->deleteRectangle();
+    });
+    Recorder later(gate);
+    gate->setXTo(30);
+    EXPECT_EQ(later.take().filter("xTo").last(), "xToChanged(0)");
+    EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]");
+}
+
 TEST_P(GateIdentity, AHandlerReadsTheNewEdgesOfEveryRectangleAndMaySetAnOldOneAgain)
 {
     const auto all = rectanglesOver({{10, 30, 1, 2}, {10, 30, 3, 4}});
