@@ -14,12 +14,16 @@ using Self = AutomationRectangle;
 namespace {
 
 constexpr std::array edgeSignals{&Self::xFromChanged, &Self::xToChanged, &Self::yFromChanged, &Self::yToChanged};
-constexpr std::array sizeSignals{&Self::widthChanged, &Self::heightChanged};
+/// The signals that carry a value: the edges, then the width and the height.
+constexpr std::array valueSignals{&Self::xFromChanged, &Self::xToChanged,   &Self::yFromChanged,
+                                  &Self::yToChanged,   &Self::widthChanged, &Self::heightChanged};
 
 size_t at(Edge edge) { return static_cast<size_t>(edge); }
 
 /// 0 for the width and 1 for the height.
 size_t axisOf(Edge edge) { return at(edge) / 2; }
+
+size_t sizeSignal(size_t axis) { return 4 + axis; }
 
 double span(const std::array<double, 4> &edges, size_t axis) { return edges[2 * axis + 1] - edges[2 * axis]; }
 
@@ -205,14 +209,10 @@ bool Self::announceNext()
     if (!valid() && !editable())
         return false;
     for (const Edge edge : allEdges) {
-        if (!binding::alike(m_told.edges[at(edge)], m_edges[at(edge)])) {
+        if (!m_delivering[at(edge)] && !binding::alike(m_told.edges[at(edge)], m_edges[at(edge)])) {
             m_told.edges[at(edge)] = m_edges[at(edge)];
-            const bool nested = std::exchange(m_delivering[at(edge)], true);
-            emit(this->*edgeSignals[at(edge)])(m_edges[at(edge)]);
-            if (!alive)
-                return true;
-            m_delivering[at(edge)] = nested;
-            announceSize(axisOf(edge));
+            if (deliver(at(edge), m_edges[at(edge)]))
+                announceSize(axisOf(edge));
             return true;
         }
     }
@@ -221,11 +221,26 @@ bool Self::announceNext()
 
 void Self::announceSize(size_t axis)
 {
-    const double size = axis == 0 ? width() : height();
-    if (valid() && !binding::alike(m_told.sizes[axis], size)) {
-        m_told.sizes[axis] = size;
-        emit(this->*sizeSignals[axis])(size);
+    const auto size = [this, axis] { return axis == 0 ? width() : height(); };
+    while (valid() && !m_delivering[sizeSignal(axis)] && !binding::alike(m_told.sizes[axis], size())) {
+        m_told.sizes[axis] = size();
+        if (!deliver(sizeSignal(axis), m_told.sizes[axis]))
+            return;
     }
+}
+
+// A value that comes up while its signal is being delivered, from a handler or from the zeros of an invalidation, is
+// left to that delivery, so that every receiver hears it after the one that it replaces.
+bool Self::deliver(size_t signal, double value)
+{
+    const QPointer alive(this);
+    const bool toldValid = m_told.valid;
+    m_delivering[signal] = true;
+    emit(this->*valueSignals[signal])(value);
+    if (!alive)
+        return false;
+    m_delivering[signal] = false;
+    return !toldValid || m_told.valid || value == 0.0 || deliver(signal, 0.0);
 }
 
 // On the rectangle's own `validChanged`, and so ahead of every client: whatever clients last heard drops to zero.
@@ -236,13 +251,14 @@ void Self::announceInvalid()
     const QPointer alive(this);
     const Told told = m_told;
     for (const Edge edge : allEdges) {
-        if (alive && told.edges[at(edge)] != 0.0)
+        if (alive && told.edges[at(edge)] != 0.0 && !m_delivering[at(edge)])
             emit(this->*edgeSignals[at(edge)])(0.0);
     }
     for (const size_t axis : {0, 1}) {
         if (alive && (told.edges[2 * axis] != 0.0 || told.edges[2 * axis + 1] != 0.0 || told.sizes[axis] != 0.0)) {
             m_told.sizes[axis] = 0.0;
-            emit(this->*sizeSignals[axis])(0.0);
+            if (!m_delivering[sizeSignal(axis)])
+                emit(this->*valueSignals[sizeSignal(axis)])(0.0);
         }
     }
 }

@@ -101,6 +101,7 @@ private:
     void announceNow();
     bool announceNext();
     void announceSize(size_t axis);
+    bool deliver(size_t signal, double value);
     void announceInvalid();
 
     /// What clients were last told. Edges stand as stored: an invalid rectangle reads 0.0 without saying so again.
@@ -121,8 +122,8 @@ private:
     /// While a client's deletion is being announced: where the destructor leaves the request that is still due.
     std::function<void()> *m_orphanedRemoval = nullptr;
     bool m_announcing = false;
-    /// The edges whose signals are being delivered.
-    std::array<bool, 4> m_delivering{};
+    /// Which of the signals that carry a value, edges first, are being delivered.
+    std::array<bool, 6> m_delivering{};
     unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;
