@@ -1,9 +1,10 @@
 #pragma once
 
+#include <binding/Values.h>
+
 #include <QObject>
 #include <QPointer>
 
-#include <cmath>
 #include <functional>
 #include <type_traits>
 #include <utility>
@@ -41,14 +42,11 @@ public:
         announce(wrapper, getter, signal, false);
     }
 
-    /// What the signal carried last, or the first value while it has not been emitted.
-    const Value &carried() const { return m_carried; }
-
 private:
     static bool same(const Value &a, const Value &b)
     {
-        if constexpr (std::is_floating_point_v<Value>)
-            return a == b || (std::isnan(a) && std::isnan(b));
+        if constexpr (std::is_same_v<Value, double>)
+            return identical(a, b);
         else
             return a == b;
     }

@@ -13,7 +13,6 @@ using Self = AutomationRectangle;
 
 namespace {
 
-constexpr std::array edgeSignals{&Self::xFromChanged, &Self::xToChanged, &Self::yFromChanged, &Self::yToChanged};
 /// The signals that carry a value: the edges, then the width and the height.
 constexpr std::array valueSignals{&Self::xFromChanged, &Self::xToChanged,   &Self::yFromChanged,
                                   &Self::yToChanged,   &Self::widthChanged, &Self::heightChanged};
@@ -84,7 +83,7 @@ void Self::init(GateUpdater *updater)
 void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted)
 {
     for (const Edge edge : allEdges)
-        m_edited[at(edge)] = {this, edgeSignals[at(edge)], owner, std::bind_front(edited, edge)};
+        m_edited[at(edge)] = {this, valueSignals[at(edge)], owner, std::bind_front(edited, edge)};
     m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
 }
 
@@ -252,7 +251,7 @@ void Self::announceInvalid()
     const Told told = m_told;
     for (const Edge edge : allEdges) {
         if (alive && told.edges[at(edge)] != 0.0 && !m_delivering[at(edge)])
-            emit(this->*edgeSignals[at(edge)])(0.0);
+            emit(this->*valueSignals[at(edge)])(0.0);
     }
     for (const size_t axis : {0, 1}) {
         if (alive && (told.edges[2 * axis] != 0.0 || told.edges[2 * axis + 1] != 0.0 || told.sizes[axis] != 0.0)) {

@@ -98,7 +98,7 @@ public:
     void operator()(Arguments... arguments) const
     {
         // A copy, because the call may well destroy the sender and this with it.
-        if (!m_owner || !m_connection || !m_call)
+        if (!holds())
             return;
         const auto call = m_call;
         call(arguments...);
@@ -107,7 +107,7 @@ public:
     /// The call as it stands, for once the sender is gone: it then holds only while the owner lives.
     std::function<void(Arguments...)> detached() const
     {
-        if (!m_owner || !m_connection || !m_call)
+        if (!holds())
             return {};
         return [owner = m_owner, call = m_call](Arguments... arguments) {
             if (owner)
@@ -116,6 +116,8 @@ public:
     }
 
 private:
+    bool holds() const { return m_owner && m_connection && m_call; }
+
     QPointer<const QObject> m_owner;
     QMetaObject::Connection m_connection;
     std::function<void(Arguments...)> m_call;

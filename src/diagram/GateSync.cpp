@@ -85,9 +85,8 @@ GateCollection *follow(typename List::Host *host)
     collection->setHostReader([host = QPointer(host)] { return host ? List::read(host) : Gates(); });
     QObject::connect(host, List::changed, collection, [=] { collection->setGates(List::read(host)); });
 
-    collection->setOwner(host, [host = QPointer(host)](const GateCollection::Request &request) {
-        if (!host)
-            return;
+    // The collection makes a request only while the host lives.
+    collection->setOwner(host, [host](const GateCollection::Request &request) {
         using Request = GateCollection::Request;
         if (request.kind == Request::Add)
             List::add(host, request.gate);
