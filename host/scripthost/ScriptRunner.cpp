@@ -158,6 +158,18 @@ QString refusal(const QString &member, const QMetaMethod &method, const QMetaObj
     return {};
 }
 
+QList<QMetaMethod> methodsNamed(const QObject *object, const QString &name)
+{
+    QList<QMetaMethod> methods;
+    const QByteArray wanted = name.toUtf8();
+    const QMetaObject *meta = object ? object->metaObject() : nullptr;
+    for (int index = 0; meta && index < meta->methodCount(); ++index) {
+        if (meta->method(index).name() == wanted)
+            methods << meta->method(index);
+    }
+    return methods;
+}
+
 } // namespace
 
 bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *root)
@@ -208,25 +220,17 @@ bool ScriptRunner::hasProperty(QObject *object, const QString &name) const
 
 bool ScriptRunner::isSignal(QObject *object, const QString &name) const
 {
-    const QMetaObject *meta = object ? object->metaObject() : nullptr;
-    for (int index = 0; meta && index < meta->methodCount(); ++index) {
-        const QMetaMethod method = meta->method(index);
-        if (method.methodType() == QMetaMethod::Signal && method.name() == name.toUtf8())
-            return true;
-    }
-    return false;
+    const auto methods = methodsNamed(object, name);
+    return std::any_of(methods.begin(), methods.end(),
+                       [](const QMetaMethod &method) { return method.methodType() == QMetaMethod::Signal; });
 }
 
 QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSValue &arguments) const
 {
     // Default arguments make a method of each count.
     QString first;
-    const QMetaObject *meta = object ? object->metaObject() : nullptr;
-    for (int index = 0; meta && index < meta->methodCount(); ++index) {
-        const QMetaMethod method = meta->method(index);
-        if (method.name() != name.toUtf8())
-            continue;
-        const QString why = refusal(memberName(object, name), method, meta, arguments);
+    for (const QMetaMethod &method : methodsNamed(object, name)) {
+        const QString why = refusal(memberName(object, name), method, object->metaObject(), arguments);
         if (why.isEmpty())
             return {};
         if (first.isEmpty())
