@@ -38,80 +38,81 @@ QString messageOf(const QJSValue &error)
     return match.hasMatch() ? match.captured(1) : message;
 }
 
-/// Whether a number is an integer that T holds. The engine would wrap or round any other.
+/// The integers that a type holds: from the lowest up to, and without, the end.
+struct Integers
+{
+    double lowest;
+    double end;
+
+    bool hold(double number) const { return number == std::trunc(number) && number >= lowest && number < end; }
+    bool hold(const Integers &other) const { return lowest <= other.lowest && other.end <= end; }
+};
+
 template <class T>
-bool holds(double number)
+Integers integersOf()
 {
     // Two to the power of the digits is one above the largest value, and a double also where that value is not. The
     // engine takes a 64-bit unsigned one through a signed one, which turns anything from 2^63 up into 2^63.
-    return number == std::trunc(number) && number >= static_cast<double>(std::numeric_limits<T>::min())
-           && number < std::ldexp(1.0, std::min(std::numeric_limits<T>::digits, 63));
+    return {static_cast<double>(std::numeric_limits<T>::min()),
+            std::ldexp(1.0, std::min(std::numeric_limits<T>::digits, 63))};
 }
 
-/// Whether a number fits an integral type. Empty for any other type.
-std::optional<bool> holdsAsInteger(double number, int type)
+/// Empty for a type that is not integral.
+std::optional<Integers> integersOf(int type)
 {
     switch (type) {
     case QMetaType::Char:
-        return holds<char>(number);
+        return integersOf<char>();
     case QMetaType::SChar:
-        return holds<signed char>(number);
+        return integersOf<signed char>();
     case QMetaType::UChar:
-        return holds<uchar>(number);
+        return integersOf<uchar>();
     case QMetaType::Short:
-        return holds<short>(number);
+        return integersOf<short>();
     case QMetaType::UShort:
-        return holds<ushort>(number);
+        return integersOf<ushort>();
     case QMetaType::Int:
-        return holds<int>(number);
+        return integersOf<int>();
     case QMetaType::UInt:
-        return holds<uint>(number);
+        return integersOf<uint>();
     case QMetaType::Long:
-        return holds<long>(number);
+        return integersOf<long>();
     case QMetaType::ULong:
-        return holds<ulong>(number);
+        return integersOf<ulong>();
     case QMetaType::LongLong:
-        return holds<qlonglong>(number);
+        return integersOf<qlonglong>();
     case QMetaType::ULongLong:
-        return holds<qulonglong>(number);
+        return integersOf<qulonglong>();
     default:
         return std::nullopt;
     }
 }
 
-/// The enum that a type names, looked up in the class that uses it when it is written bare.
-QMetaEnum enumerationOf(const QMetaObject *user, const QByteArray &typeName)
+/// The type that a parameter takes from a script. An enum takes any int, and the library deals with one that the enum
+/// does not name. A signature names a class's own enum bare, which is no registered type.
+int scriptTypeOf(const QMetaMethod &method, int index)
 {
-    const int type = QMetaType::type(typeName);
-    const QMetaObject *scope = user;
-    if (type != QMetaType::UnknownType) {
-        if (!(QMetaType::typeFlags(type) & QMetaType::IsEnumeration))
-            return {};
-        scope = QMetaType::metaObjectForType(type);
-    }
-    const int index = scope ? scope->indexOfEnumerator(typeName.mid(typeName.lastIndexOf(':') + 1)) : -1;
-    return index < 0 ? QMetaEnum() : scope->enumerator(index);
+    const int type = method.parameterType(index);
+    if (type != QMetaType::UnknownType)
+        return QMetaType::typeFlags(type) & QMetaType::IsEnumeration ? QMetaType::Int : type;
+    const QByteArray name = method.parameterTypes().at(index);
+    return method.enclosingMetaObject()->indexOfEnumerator(name.mid(name.lastIndexOf(':') + 1)) < 0 ? type
+                                                                                                    : QMetaType::Int;
 }
 
-/// The engine calls a slot with whatever it is given, and makes up a zero for what it cannot convert.
-bool fits(const QJSValue &value, int type, const QMetaEnum &enumeration)
+/// The engine calls a slot with whatever it is given: it reads a number out of a text, takes a flag or a number for
+/// either, and makes up a zero for what it cannot convert.
+bool fits(const QJSValue &value, int type)
 {
-    const auto flags = QMetaType::typeFlags(type);
-    if (flags & QMetaType::PointerToQObject)
+    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
         return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
-    if (enumeration.isValid())
-        return value.isNumber() && holds<int>(value.toNumber()) && enumeration.valueToKey(value.toInt());
-    // An enum that no meta-object publishes takes any integer.
-    if (type == QMetaType::UnknownType || flags & QMetaType::IsEnumeration)
-        return value.isNumber() && holds<int>(value.toNumber());
-    if (value.isNumber()) {
-        if (const auto held = holdsAsInteger(value.toNumber(), type))
-            return *held;
-    }
-
+    if (const auto integers = integersOf(type))
+        return value.isNumber() && integers->hold(value.toNumber());
     switch (type) {
-    case QMetaType::Bool: // "false" would become true.
-        return value.isBool() || value.isNumber() || value.isNull();
+    case QMetaType::Bool:
+        return value.isBool();
+    case QMetaType::Double:
+        return value.isNumber();
     case QMetaType::QByteArray: // A number would become its digits.
         return value.isString() || value.toVariant().userType() == type;
     default:
@@ -136,7 +137,7 @@ QString describe(const QJSValue &value)
 }
 
 /// Why the method cannot be called with these arguments. Empty when it can.
-QString refusal(const QString &member, const QMetaMethod &method, const QMetaObject *user, const QJSValue &arguments)
+QString refusal(const QString &member, const QMetaMethod &method, const QJSValue &arguments)
 {
     if (method.methodType() == QMetaMethod::Signal)
         return member + " is a signal: connect a handler to it instead";
@@ -148,11 +149,10 @@ QString refusal(const QString &member, const QMetaMethod &method, const QMetaObj
                  QString::number(count));
     }
     for (int i = 0; i < count; ++i) {
-        const QByteArray typeName = method.parameterTypes().at(i);
         const QJSValue value = arguments.property(i);
-        if (!fits(value, method.parameterType(i), enumerationOf(user, typeName))) {
+        if (!fits(value, scriptTypeOf(method, i))) {
             return QString("Argument %1 of %2 must be %3, not %4")
-                .arg(QString::number(i + 1), member, QString(typeName), describe(value));
+                .arg(QString::number(i + 1), member, QString(method.parameterTypes().at(i)), describe(value));
         }
     }
     return {};
@@ -230,7 +230,7 @@ QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSVa
     // Default arguments make a method of each count.
     QString first;
     for (const QMetaMethod &method : methodsNamed(object, name)) {
-        const QString why = refusal(memberName(object, name), method, object->metaObject(), arguments);
+        const QString why = refusal(memberName(object, name), method, arguments);
         if (why.isEmpty())
             return {};
         if (first.isEmpty())
@@ -246,8 +246,7 @@ QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const 
     // The engine's own refusal would not name the class.
     if (!property.isWritable())
         return memberName(object, name) + " is read-only";
-    const QMetaEnum enumeration = property.isEnumType() ? property.enumerator() : QMetaEnum();
-    if (fits(value, property.userType(), enumeration))
+    if (fits(value, property.isEnumType() ? QMetaType::Int : property.userType()))
         return {};
     return QString("%1 must be %2, not %3").arg(memberName(object, name), property.typeName(), describe(value));
 }

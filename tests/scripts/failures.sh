@@ -49,7 +49,10 @@ A handler of ChPDOptions.qIecChanged must be a function, not "print"|pd.qIecChan
 GateCollection has no member "destroy"|qelsoftware.measurementSession.activeChannel.prpdDiagram.gates.destroy();
 Argument 1 of ChDCOptions.setCounter1Limit must be qulonglong, not -1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Limit(-1);
 Argument 1 of ChPRPDDiagramOptions.setViewMode must be PRPDViewMode, not 4294967299|qelsoftware.measurementSession.activeChannel.prpdDiagram.setViewMode(4294967299);
-AutomationGui.activePage must be GuiPage, not 9|qelsoftware.gui.activePage = 9;
+AutomationGui.activePage must be GuiPage, not 2147483648|qelsoftware.gui.activePage = 2 ** 31;
+ChPDOptions.bandwidth must be double, not "160e3"|pd.bandwidth = "160e3";
+ChPDOptions.bandwidth must be double, not true|pd.bandwidth = true;
+Argument 1 of ChDCOptions.setCounter1Enabled must be bool, not 1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Enabled(1);
 Argument 1 of wait must be int, not Infinity|wait(Infinity);
 EOF
 exit $failed

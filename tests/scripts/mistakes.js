@@ -2,7 +2,9 @@
 const session = qelsoftware.measurementSession;
 const [l1, l2] = session.channelCollection.channels;
 const { pd, dc, aux, prpdDiagram, measurementSetup } = l1;
-const { virdaDiagram, dcDiagram, xmlExport, recording } = session;
+const { virdaDiagram, dcDiagram, xmlExport, recording, dcExport, trend } = session;
+const { gui } = qelsoftware;
+const trendDiagram = l1.trendDiagram;
 virdaDiagram.diagramEnabled = true;
 const gates = prpdDiagram.gates;
 gates.addGate(10, 20, 1e-12, 2e-12);
@@ -24,24 +26,42 @@ function isRefused(action) {
     return false;
 }
 
-// Each value that is taken differs from the one before it, and comes with what it reads back as.
+// Each value that is taken comes with what it reads back as, which differs from the one before it unless the library
+// ignores the value. An enum takes any integer of 32 bits, and the library decides what one outside it does.
 const date = new Date(2024, 4, 6, 12);
+const page = gui.activePage;
+const notAnInt = [2.5, NaN, Infinity, -Infinity, 2 ** 31, -(2 ** 31) - 1, "1", true, null];
 const setters = [
     {call: pd.setBandwidth, read: () => pd.bandwidth,
-     takes: [[NaN, NaN], ["2e5", 2e5], [3e5, 3e5]], refuses: ["650 kHz", "", undefined, null, [1], {}, date, pd]},
-    {call: hertz => { pd.bandwidth = hertz; }, read: () => pd.bandwidth, takes: [[2e5, 2e5]], refuses: ["650 kHz", {}]},
+     takes: [[NaN, NaN], [2e5, 2e5], [3e5, 3e5]],
+     refuses: ["650 kHz", "2e5", "160e3", "", " 1 ", true, false, undefined, null, [1], {}, date, pd]},
+    {call: hertz => { pd.bandwidth = hertz; }, read: () => pd.bandwidth, takes: [[2e5, 2e5]],
+     refuses: ["650 kHz", "160e3", true, {}]},
     {call: on => { pd.tdiEnabled = on; }, read: () => pd.tdiEnabled,
-     takes: [[true, true], [false, false]], refuses: ["false", "true", {}, [], undefined]},
+     takes: [[true, true], [false, false]], refuses: ["false", "true", 1, 0, null, {}, [], undefined]},
     {call: dc.setCounter1Limit, read: () => dc.counter1Limit,
-     takes: [[2 ** 63 - 2 ** 10, 2 ** 63 - 2 ** 10], [0, 0]], refuses: ["many", -1, 2.5, 2 ** 64 - 2 ** 11, 2 ** 64, NaN, Infinity]},
+     takes: [[2 ** 63 - 2 ** 10, 2 ** 63 - 2 ** 10], [0, 0]],
+     refuses: ["many", "18446744073709551615", "1", true, -1, 2.5, 2 ** 64 - 2 ** 11, 2 ** 64, NaN, Infinity]},
     {call: index => { measurementSetup.deviceIndex = index; }, read: () => measurementSetup.deviceIndex,
-     takes: [[custom, custom]], refuses: [NaN, 1.5, 2 ** 31, "Custom"]},
+     takes: [[custom, custom]], refuses: [NaN, 1.5, 2 ** 31, "Custom", ` ${custom} `, true]},
     {call: gates.removeGateAtIndex, read: () => gates.gates.length, takes: [], refuses: [NaN, 4294967296, Infinity, -0.5]},
     {call: dc.setCounter1Enabled, read: () => dc.counter1Enabled,
-     takes: [[1, true], [null, false], [true, true], [false, false]], refuses: ["false", [], undefined]},
+     takes: [[true, true], [false, false]], refuses: ["false", 1, 0, null, [], undefined]},
     {call: prpdDiagram.setViewMode, read: () => prpdDiagram.viewMode,
-     takes: [[3, 3]], refuses: ["bipolar", null, 4294967299, 4, 2.5, NaN]},
-    {call: mode => { prpdDiagram.viewMode = mode; }, read: () => prpdDiagram.viewMode, takes: [[1, 1]], refuses: [4, -2]},
+     takes: [[3, 3], [4, 3], [-1, 3]], refuses: ["bipolar", null, 4294967299, 2.5, NaN]},
+    {call: mode => { prpdDiagram.viewMode = mode; }, read: () => prpdDiagram.viewMode, takes: [[1, 1], [-2, 1]],
+     refuses: [1.5]},
+    {call: symbol => { dcExport.csvColumnSeparator = symbol; }, read: () => dcExport.csvColumnSeparator,
+     takes: [[9, 5], [-7, 0], [2 ** 31 - 1, 5], [-(2 ** 31), 0], [3, 3]], refuses: notAnInt},
+    {call: dcExport.setCsvTimeFormat, read: () => dcExport.csvTimeFormat, takes: [[7, 3], [-5, 0]], refuses: notAnInt},
+    {call: xmlExport.setDecimationPolicy, read: () => xmlExport.decimationPolicy, takes: [[2, 2], [7, 0]],
+     refuses: notAnInt},
+    {call: wanted => { gui.activePage = wanted; }, read: () => gui.activePage, takes: [[9, page], [-1, page]],
+     refuses: notAnInt},
+    {call: trendDiagram.setTrendQuantity, read: () => trendDiagram.trendQuantity, takes: [[22, 22], [23, 22], [-1, 22]],
+     refuses: notAnInt},
+    {call: policy => { trend.decimationPolicy = policy; }, read: () => trend.decimationPolicy,
+     takes: [[5, 5], [2 ** 31 - 1, 2 ** 31 - 1], [-(2 ** 31), -(2 ** 31)], [1, 1]], refuses: notAnInt},
     {call: recording.setDescription, read: () => recording.description,
      takes: [[7, "7"], [null, ""], ["Cable", "Cable"]], refuses: [undefined, {}, l1, print]},
     {call: dcDiagram.setNeedlePlotColor, read: () => dcDiagram.needlePlotColor,
