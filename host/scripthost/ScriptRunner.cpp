@@ -121,6 +121,24 @@ bool fits(const QJSValue &value, int type)
     }
 }
 
+/// Whether a slot's parameter takes every value that a signal's parameter carries.
+bool takes(const QMetaMethod &slot, const QMetaMethod &signal, int index)
+{
+    const int from = scriptTypeOf(signal, index);
+    const int to = scriptTypeOf(slot, index);
+    if (from == QMetaType::UnknownType || to == QMetaType::UnknownType)
+        return signal.parameterTypes().at(index) == slot.parameterTypes().at(index);
+    if (from == to)
+        return true;
+    if (QMetaType::typeFlags(from) & QMetaType::typeFlags(to) & QMetaType::PointerToQObject)
+        return QMetaType::metaObjectForType(from)->inherits(QMetaType::metaObjectForType(to));
+    const auto integers = integersOf(from);
+    if (to == QMetaType::Double)
+        return integers.has_value();
+    const auto into = integersOf(to);
+    return integers && into && into->hold(*integers);
+}
+
 QString describe(const QJSValue &value)
 {
     if (value.isString())
@@ -158,6 +176,18 @@ QString refusal(const QString &member, const QMetaMethod &method, const QJSValue
     return {};
 }
 
+/// Whether a slot takes the first arguments of a signal, as many as it has parameters.
+bool handles(const QMetaMethod &slot, const QMetaMethod &signal)
+{
+    if (slot.parameterCount() > signal.parameterCount())
+        return false;
+    for (int i = 0; i < slot.parameterCount(); ++i) {
+        if (!takes(slot, signal, i))
+            return false;
+    }
+    return true;
+}
+
 QList<QMetaMethod> methodsNamed(const QObject *object, const QString &name)
 {
     QList<QMetaMethod> methods;
@@ -168,6 +198,16 @@ QList<QMetaMethod> methodsNamed(const QObject *object, const QString &name)
             methods << meta->method(index);
     }
     return methods;
+}
+
+/// Invalid when the object has no signal of that name.
+QMetaMethod signalNamed(const QObject *object, const QString &name)
+{
+    const auto methods = methodsNamed(object, name);
+    const auto signal = std::find_if(methods.begin(), methods.end(), [](const QMetaMethod &method) {
+        return method.methodType() == QMetaMethod::Signal;
+    });
+    return signal == methods.end() ? QMetaMethod() : *signal;
 }
 
 } // namespace
@@ -218,12 +258,7 @@ bool ScriptRunner::hasProperty(QObject *object, const QString &name) const
     return object && object->metaObject()->indexOfProperty(name.toUtf8()) >= 0;
 }
 
-bool ScriptRunner::isSignal(QObject *object, const QString &name) const
-{
-    const auto methods = methodsNamed(object, name);
-    return std::any_of(methods.begin(), methods.end(),
-                       [](const QMetaMethod &method) { return method.methodType() == QMetaMethod::Signal; });
-}
+bool ScriptRunner::isSignal(QObject *object, const QString &name) const { return signalNamed(object, name).isValid(); }
 
 QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSValue &arguments) const
 {
@@ -237,6 +272,27 @@ QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSVa
             first = why;
     }
     return first;
+}
+
+QVariant ScriptRunner::slotArguments(QObject *sender, const QString &signalName, QObject *receiver,
+                                     const QString &slotName) const
+{
+    const QMetaMethod signal = signalNamed(sender, signalName);
+    const QString signalSignature = memberName(sender, QString::fromLatin1(signal.methodSignature()));
+
+    // Of a slot with default arguments, the form that takes the most.
+    int taken = -1;
+    QStringList slotSignatures;
+    for (const QMetaMethod &slot : methodsNamed(receiver, slotName)) {
+        if (slot.methodType() == QMetaMethod::Signal)
+            return QString("%1 is a signal and cannot handle %2").arg(memberName(receiver, slotName), signalSignature);
+        slotSignatures << memberName(receiver, QString::fromLatin1(slot.methodSignature()));
+        if (handles(slot, signal))
+            taken = std::max(taken, slot.parameterCount());
+    }
+    if (taken >= 0)
+        return taken;
+    return QString("%1 cannot take the arguments of %2").arg(slotSignatures.join(" or "), signalSignature);
 }
 
 QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const QJSValue &value) const

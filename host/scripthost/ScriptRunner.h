@@ -19,6 +19,9 @@ public:
     Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;
     /// Says why the method cannot be called with these arguments. Empty when it can.
     Q_INVOKABLE QString mismatch(QObject *object, const QString &name, const QJSValue &arguments) const;
+    /// How many of the signal's first arguments the slot takes as its handler, or, as a text, why it cannot be one.
+    Q_INVOKABLE QVariant slotArguments(QObject *sender, const QString &signalName, QObject *receiver,
+                                       const QString &slotName) const;
     /// Says why the property cannot take this value. Empty when it can.
     Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
     Q_INVOKABLE void print(const QString &line);

@@ -8,6 +8,7 @@
     const ownObject = Symbol();
     const ownGuard = Symbol();
     const ownMaker = Symbol();
+    const ownSlot = Symbol();
 
     const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
 
@@ -68,23 +69,38 @@
                 throw new TypeError(mismatch);
             return wrap(method.apply(object, values), held);
         };
+        call[ownSlot] = {object, name: String(name)};
         // As the handler's `this`, the engine holds the object and its makers for as long as the handler is connected.
         call.connect = handler => method.connect(held, guardOf(object, name, handler));
         call.disconnect = handler => method.disconnect(held, guardOf(object, name, handler));
         return call;
     }
 
-    // Kept on the handler, so that disconnect finds it again and both are collected together.
+    // Kept on the handler, one for each signal, so that disconnect finds it again and both are collected together.
     function guardOf(object, name, handler) {
+        const signal = `${classOf(object)}.${String(name)}`;
         if (!host.isSignal(object, String(name)))
-            throw new TypeError(`${classOf(object)}.${String(name)} is not a signal`);
+            throw new TypeError(`${signal} is not a signal`);
         if (typeof handler !== "function") {
             const given = typeof handler === "string" ? `"${handler}"` : String(handler);
-            throw new TypeError(`A handler of ${classOf(object)}.${String(name)} must be a function, not ${given}`);
+            throw new TypeError(`A handler of ${signal} must be a function, not ${given}`);
         }
         if (!handler[ownGuard])
-            handler[ownGuard] = guarded(handler);
-        return handler[ownGuard];
+            handler[ownGuard] = Object.create(null);
+        if (!handler[ownGuard][signal])
+            handler[ownGuard][signal] = guarded(deliveryOf(object, name, handler));
+        return handler[ownGuard][signal];
+    }
+
+    // A slot is given the signal's first arguments, as many as it takes, and is refused now if it cannot take them.
+    function deliveryOf(object, name, handler) {
+        const slot = handler[ownSlot];
+        if (!slot)
+            return handler;
+        const taken = host.slotArguments(object, String(name), slot.object, slot.name);
+        if (typeof taken === "string")
+            throw new TypeError(taken);
+        return (...args) => handler(...args.slice(0, taken));
     }
 
     // On its own the engine would only warn of an error in a signal handler and carry on.

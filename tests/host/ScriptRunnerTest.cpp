@@ -2,6 +2,8 @@
 #include <entry/ScriptBridge.h>
 #include <support/HostTest.h>
 
+#include <QStringList>
+
 #include <set>
 
 using qalvex::brisel::ScriptBridge;
@@ -26,7 +28,99 @@ std::vector<std::pair<QString, int>> aliveAtEachPrint(const QString &source)
     return lines;
 }
 
+/// Signals and slots of the kinds that a script wires together. Each slot notes how it was called.
+class Wiring : public QObject
+{
+    Q_OBJECT
+
+public:
+    QStringList calls;
+
+public slots:
+    void fire()
+    {
+        emit twoArguments(-3, 0.5);
+        emit oneInt(-3);
+        emit oneUint(7);
+        emit oneBig(5);
+        emit none();
+    }
+
+    void takeInt(int count) { note("takeInt", count); }
+    void takeIntDouble(int count, double level) { note("takeIntDouble", count, level); }
+    void takeDouble(double level) { note("takeDouble", level); }
+    void takeUint(uint count) { note("takeUint", count); }
+    void takeBig(qulonglong count) { note("takeBig", count); }
+    void takeFlag(bool on) { note("takeFlag", on); }
+    void pick(int count) { note("pick", count); }
+    void pick(int count, double level) { note("pick", count, level); }
+    void withDefault(int count, double level = 1) { note("withDefault", count, level); }
+    void reset() { note("reset"); }
+
+signals:
+    void twoArguments(int count, double level);
+    void oneInt(int count);
+    void oneUint(uint count);
+    void oneBig(qulonglong count);
+    void none();
+
+private:
+    template <class... Values>
+    void note(const char *slot, Values... values)
+    {
+        calls << QString("%1(%2)").arg(slot, QStringList{QString::number(values)...}.join(','));
+    }
+};
+
 } // namespace
+
+TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
+{
+    struct Case
+    {
+        const char *signal;
+        const char *slot;
+        QString outcome;
+    };
+    const std::vector<Case> cases{
+        {"twoArguments", "takeInt", "takeInt(-3)"},
+        {"twoArguments", "takeIntDouble", "takeIntDouble(-3,0.5)"},
+        {"twoArguments", "pick", "pick(-3,0.5)"},
+        {"oneInt", "pick", "pick(-3)"},
+        {"oneInt", "withDefault", "withDefault(-3,1)"},
+        {"oneInt", "takeDouble", "takeDouble(-3)"},
+        {"oneUint", "takeBig", "takeBig(7)"},
+        {"oneBig", "takeDouble", "takeDouble(5)"},
+        {"none", "reset", "reset()"},
+        {"none", "takeInt", "Wiring.takeInt(int) cannot take the arguments of Wiring.none()"},
+        {"none", "pick", "Wiring.pick(int) or Wiring.pick(int,double) cannot take the arguments of Wiring.none()"},
+        {"oneInt", "takeIntDouble", "Wiring.takeIntDouble(int,double) cannot take the arguments of Wiring.oneInt(int)"},
+        {"oneUint", "takeInt", "Wiring.takeInt(int) cannot take the arguments of Wiring.oneUint(uint)"},
+        {"oneInt", "takeUint", "Wiring.takeUint(uint) cannot take the arguments of Wiring.oneInt(int)"},
+        {"oneInt", "takeBig", "Wiring.takeBig(qulonglong) cannot take the arguments of Wiring.oneInt(int)"},
+        {"oneInt", "takeFlag", "Wiring.takeFlag(bool) cannot take the arguments of Wiring.oneInt(int)"},
+        {"oneBig", "takeUint", "Wiring.takeUint(uint) cannot take the arguments of Wiring.oneBig(qulonglong)"},
+        {"twoArguments", "oneInt", "Wiring.oneInt is a signal and cannot handle Wiring.twoArguments(int,double)"},
+    };
+    for (const auto &[signal, slot, outcome] : cases) {
+        Wiring wiring;
+        ScriptRunner runner;
+        QObject::connect(&runner, &ScriptRunner::printed, &runner, [&](const QString &line) { wiring.calls << line; });
+        // Once connected, and once disconnected.
+        const QString source = QString(R"(
+            try {
+                qelsoftware.%1.connect(qelsoftware.%2);
+                qelsoftware.fire();
+                qelsoftware.%1.disconnect(qelsoftware.%2);
+                qelsoftware.fire();
+            } catch (error) {
+                print(error.message);
+            })")
+                                   .arg(signal, slot);
+        EXPECT_TRUE(runner.run("script.js", source, &wiring));
+        EXPECT_EQ(wiring.calls, QStringList{outcome}) << signal << " to " << slot;
+    }
+}
 
 using ScriptRunnerTest = HostTest;
 
@@ -72,3 +166,5 @@ TEST_F(ScriptRunnerTest, DeletesWhatTheScriptHoldsNoMoreOnceTheEngineCollects)
     const std::vector<std::pair<QString, int>> expected{{"read", 4}, {"connected", 10}, {"heard", 8}, {"ended", 0}};
     EXPECT_EQ(lines, expected);
 }
+
+#include "ScriptRunnerTest.moc"

@@ -33,6 +33,21 @@ l1.bandwidthChanged.disconnect(l2.setBandwidth);
 l1.bandwidth = 650e3;
 check("a slot as a handler", [l1.bandwidth, l2.bandwidth], [650e3, 160e3]);
 
+// A slot is given the signal's first arguments, as many as it takes: none, or an int for an enum.
+const { recording, dcExport, trend } = session;
+l1.bandwidthChanged.connect(recording.stopRecording);
+recording.startRecording();
+l1.bandwidth = 160e3;
+const stopped = !recording.recording;
+l1.bandwidthChanged.disconnect(recording.stopRecording);
+recording.startRecording();
+l1.bandwidth = 650e3;
+check("a slot that takes none of the arguments", [stopped, recording.recording], [true, true]);
+recording.stopRecording();
+dcExport.csvColumnSeparatorChanged.connect(trend.setColumnSeparator);
+dcExport.csvColumnSeparator = 4;
+check("a slot that takes an enum", trend.columnSeparator, 4);
+
 const gates = diagram.gates;
 gates.addGate(10, 50, 1e-12, 2e-12);
 const gate = gates.gates[0];

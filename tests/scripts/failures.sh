@@ -53,6 +53,9 @@ AutomationGui.activePage must be GuiPage, not 2147483648|qelsoftware.gui.activeP
 ChPDOptions.bandwidth must be double, not "160e3"|pd.bandwidth = "160e3";
 ChPDOptions.bandwidth must be double, not true|pd.bandwidth = true;
 Argument 1 of ChDCOptions.setCounter1Enabled must be bool, not 1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Enabled(1);
+ChPDOptions.setBandwidth(double) cannot take the arguments of ChPDOptions.validChanged(bool)|pd.validChanged.connect(pd.setBandwidth);
+ChAuxOptions.sendCommand(uchar,QByteArray) cannot take the arguments of ChPDOptions.bandwidthChanged(double)|pd.bandwidthChanged.connect(qelsoftware.measurementSession.activeChannel.aux.sendCommand);
+ChPDOptions.validChanged is a signal and cannot handle ChPDOptions.qIecChanged(double)|pd.qIecChanged.connect(pd.validChanged);
 Argument 1 of wait must be int, not Infinity|wait(Infinity);
 EOF
 exit $failed

@@ -107,6 +107,11 @@ const mistakes = [
     ["calling a signal that the library answers", () => pd.validChanged(false), heardCount],
     ["calling a signal that the collection answers", () => rectangle.deleteInitiated(), gateCount],
     ["a handler that is none", () => pd.qIecChanged.connect("print")],
+    ["a slot that takes more than the signal carries", () => pd.bandwidthChanged.connect(gates.addGate)],
+    ["a slot for a signal that carries nothing", () => session.channelCollection.channelsChanged.connect(pd.setBandwidth)],
+    ["a slot that takes another type", () => pd.bandwidthChanged.connect(recording.setDescription)],
+    ["a slot that takes a narrower integer", () => pd.bandwidthChanged.connect(measurementSetup.setDeviceIndex)],
+    ["a signal as a handler", () => pd.bandwidthChanged.connect(l2.pd.bandwidthChanged)],
     ["a write to an inherited name", () => { pd.toString = 1; }],
     ["a name of an object from a list", () => l2.Name],
     ["a name of an object that is not valid", () => session.channelCollection.channelByName("none").Name],
@@ -115,6 +120,9 @@ for (const [what, action, read = () => 0] of mistakes) {
     const before = read();
     check(what, [isRefused(action), read()], [true, before]);
 }
+// A slot that was refused never hears.
+pd.bandwidth = 650e3;
+check("heard after the refusals", [heard, recording.description], [[650e3], "Cable"]);
 
 aux.sendCommand(1, bytes.buffer);
 // The sanitizer build would find the object that asking for "pd" must not make.
