@@ -260,6 +260,17 @@ bool ScriptRunner::hasProperty(QObject *object, const QString &name) const
 
 bool ScriptRunner::isSignal(QObject *object, const QString &name) const { return signalNamed(object, name).isValid(); }
 
+int ScriptRunner::connectionCount(QObject *object, const QString &signalName) const
+{
+    // Qt tells only an object itself how many connections one of its signals has.
+    struct Sender : QObject
+    {
+        using QObject::receivers;
+    };
+    int (QObject::*receivers)(const char *) const = &Sender::receivers;
+    return (object->*receivers)(QByteArray::number(QSIGNAL_CODE) + signalNamed(object, signalName).methodSignature());
+}
+
 QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSValue &arguments) const
 {
     // Default arguments make a method of each count.

@@ -17,6 +17,8 @@ public:
     Q_INVOKABLE bool adopt(const QJSValue &value);
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
     Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;
+    /// Of every receiver, also those of the library.
+    Q_INVOKABLE int connectionCount(QObject *object, const QString &signalName) const;
     /// Says why the method cannot be called with these arguments. Empty when it can.
     Q_INVOKABLE QString mismatch(QObject *object, const QString &name, const QJSValue &arguments) const;
     /// How many of the signal's first arguments the slot takes as its handler, or, as a text, why it cannot be one.

@@ -72,7 +72,14 @@
         call[ownSlot] = {object, name: String(name)};
         // As the handler's `this`, the engine holds the object and its makers for as long as the handler is connected.
         call.connect = handler => method.connect(held, guardOf(object, name, handler));
-        call.disconnect = handler => method.disconnect(held, guardOf(object, name, handler));
+        // The engine would disconnect nothing without a word.
+        call.disconnect = handler => {
+            const guard = guardOf(object, name, handler);
+            const connected = host.connectionCount(object, String(name));
+            method.disconnect(held, guard);
+            if (host.connectionCount(object, String(name)) === connected)
+                throw new TypeError(`The handler is not connected to ${classOf(object)}.${String(name)} of this object`);
+        };
         return call;
     }
 

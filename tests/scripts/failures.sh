@@ -56,6 +56,7 @@ Argument 1 of ChDCOptions.setCounter1Enabled must be bool, not 1|qelsoftware.mea
 ChPDOptions.setBandwidth(double) cannot take the arguments of ChPDOptions.validChanged(bool)|pd.validChanged.connect(pd.setBandwidth);
 ChAuxOptions.sendCommand(uchar,QByteArray) cannot take the arguments of ChPDOptions.bandwidthChanged(double)|pd.bandwidthChanged.connect(qelsoftware.measurementSession.activeChannel.aux.sendCommand);
 ChPDOptions.validChanged is a signal and cannot handle ChPDOptions.qIecChanged(double)|pd.qIecChanged.connect(pd.validChanged);
+The handler is not connected to ChPDOptions.qIecChanged of this object|pd.qIecChanged.disconnect(print);
 Argument 1 of wait must be int, not Infinity|wait(Infinity);
 EOF
 exit $failed

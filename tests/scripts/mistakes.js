@@ -86,8 +86,19 @@ for (const {call, read, takes, refuses} of setters) {
 const bytes = new Uint8Array([1, 2, 3, 4]);
 // Each is refused before it changes what it reads.
 const heard = [];
-pd.bandwidthChanged.connect(hertz => heard.push(hertz));
+const hear = hertz => heard.push(hertz);
+pd.bandwidthChanged.connect(hear);
 const heardCount = () => heard.length;
+const once = () => 0;
+pd.qIecChanged.connect(once);
+pd.qIecChanged.disconnect(once);
+// A handler keeps the object that it hears, also once the script has let go of it.
+const pdOfL3 = () => session.channelCollection.channelByName("L3").pd;
+const heardOnL3 = [];
+const hearL3 = hertz => heardOnL3.push(hertz);
+pdOfL3().bandwidthChanged.connect(hearL3);
+gc();
+wait(0);
 const gateCount = () => gates.gates.length;
 const mistakes = [
     ["an array for bytes", () => aux.sendCommand(1, [1, 2, 3, 4])],
@@ -112,6 +123,11 @@ const mistakes = [
     ["a slot that takes another type", () => pd.bandwidthChanged.connect(recording.setDescription)],
     ["a slot that takes a narrower integer", () => pd.bandwidthChanged.connect(measurementSetup.setDeviceIndex)],
     ["a signal as a handler", () => pd.bandwidthChanged.connect(l2.pd.bandwidthChanged)],
+    ["a disconnect on a fresh read", () => session.channelCollection.channels[0].pd.bandwidthChanged.disconnect(hear)],
+    ["a disconnect on a fresh read after a collection", () => pdOfL3().bandwidthChanged.disconnect(hearL3)],
+    ["a disconnect from another signal", () => pd.qIecChanged.disconnect(hear)],
+    ["a second disconnect", () => pd.qIecChanged.disconnect(once)],
+    ["a disconnect of what was never connected", () => pd.validChanged.disconnect(print)],
     ["a write to an inherited name", () => { pd.toString = 1; }],
     ["a name of an object from a list", () => l2.Name],
     ["a name of an object that is not valid", () => session.channelCollection.channelByName("none").Name],
@@ -120,9 +136,10 @@ for (const [what, action, read = () => 0] of mistakes) {
     const before = read();
     check(what, [isRefused(action), read()], [true, before]);
 }
-// A slot that was refused never hears.
+// A handler that was not disconnected still hears, and one that was refused never does.
 pd.bandwidth = 650e3;
-check("heard after the refusals", [heard, recording.description], [[650e3], "Cable"]);
+pdOfL3().bandwidth = 123e3;
+check("heard after the refusals", [heard, heardOnL3, recording.description], [[650e3], [123e3], "Cable"]);
 
 aux.sendCommand(1, bytes.buffer);
 // The sanitizer build would find the object that asking for "pd" must not make.
