@@ -157,7 +157,7 @@ protected:
     std::mt19937 random;
 };
 
-TEST_F(RandomReplay, EveryObjectEndsInTheHostsStateAndSaysSoLast)
+TEST_F(RandomReplay, EveryObjectEndsInTheHostsStateAndLastSaysWhatItReads)
 {
     for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed)
         play(seed);
