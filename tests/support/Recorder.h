@@ -4,7 +4,6 @@
 
 #include <QMap>
 #include <QObject>
-#include <QPointer>
 
 #include <functional>
 
@@ -52,7 +51,7 @@ public:
     Texts untrue(const Texts &properties = {});
 
 private:
-    QPointer<const QObject> m_object;
+    const QObject *m_object;
     Recorder m_recorder;
     QMap<QString, QString> m_last;
 };
