@@ -83,18 +83,19 @@ void Self::followExports(ChannelGroupNode *node)
 {
     if (!m_exports)
         return;
+    // Both take the exporter that the host has when they run: when an earlier receiver has it replaced again, the
+    // news of the newer one comes here first.
     connect(m_exports, &DCExportController::pdExporterChanged, this,
-            [this, node = QPointer(node)](const QPointer<ChannelGroupNode> &owner, const QPointer<Exporter> &exporter) {
-                if (node && owner == node && exporter != m_pdExporter)
+            [this, node = QPointer(node)](const QPointer<ChannelGroupNode> &owner) {
+                if (!node || owner != node)
+                    return;
+                if (const auto exporter = m_exports->pdExporterForCgNode(node); exporter != m_pdExporter)
                     replacePdExporter(exporter);
             });
-    connect(m_exports, &DCExportController::dcExporterChanged, this,
-            [this](const QPointer<Exporter> &owner, const QPointer<Exporter> &exporter) {
-                if (m_pdExporter && owner == m_pdExporter) {
-                    followDcExporter(exporter);
-                    refreshDcExport();
-                }
-            });
+    connect(m_exports, &DCExportController::dcExporterChanged, this, [this](const QPointer<Exporter> &owner) {
+        if (m_pdExporter && owner == m_pdExporter)
+            followHostsDcExporter();
+    });
     bindPdExporter(m_exports->pdExporterForCgNode(node));
     // One that was announced before this object existed can still fail.
     followDcExporter(dcExporter());
@@ -151,9 +152,17 @@ void Self::followDcExporter(const Exporter *exporter)
     m_dcExporterConnections.drop();
     if (!exporter)
         return;
-    m_dcExporterConnections << connect(exporter, &Exporter::errorCodeChanged, this, [this] {
-        m_dcError.always(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
-    }) << connect(exporter, &Exporter::filenameChanged, this, &Self::refreshDcFileName);
+    m_dcExporterConnections << connect(exporter, &Exporter::errorCodeChanged, this,
+                                       [this] { m_dcError.always(this, &Self::dcCsvError, &Self::dcCsvErrorChanged); })
+                            << connect(exporter, &Exporter::filenameChanged, this, &Self::refreshDcFileName)
+                            // The host need not announce that it is gone.
+                            << connect(exporter, &QObject::destroyed, this, &Self::followHostsDcExporter);
+}
+
+void Self::followHostsDcExporter()
+{
+    followDcExporter(dcExporter());
+    refreshDcExport();
 }
 
 bool Self::valid() const { return m_config && m_measurement && m_exports && m_pdExporter; }

@@ -138,6 +138,7 @@ private:
     void bindPdExporter(qalvex::brisel::model::CsvController *exporter);
     void replacePdExporter(qalvex::brisel::model::CsvController *exporter);
     void followDcExporter(const qalvex::brisel::model::CsvController *exporter);
+    void followHostsDcExporter();
     qalvex::brisel::model::CsvController *dcExporter() const;
     void refreshDcFileName();
     void refreshDcExport();

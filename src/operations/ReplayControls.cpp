@@ -85,7 +85,7 @@ void Self::follow(int before, int now)
         m_found = left.has_value();
         m_state = left.value_or(m_state);
     }
-    m_stateAnnouncement.ifChanged(this, &Self::state, &Self::stateChanged);
+    announceState(false);
 }
 
 bool Self::valid() const { return !m_controller.isNull(); }
@@ -159,13 +159,27 @@ void Self::loadFile(const QString &file)
 
 void Self::refreshDescription() { m_description.ifChanged(this, &Self::description, &Self::descriptionChanged); }
 
+// The settings read the host's only while a file is loaded, so they change with the state.
+void Self::announceState(bool always)
+{
+    const auto announce = [this, always](auto &announcement, auto getter, auto changed) {
+        return [=, this, &announcement] {
+            if (always)
+                announcement.always(this, getter, changed);
+            else
+                announcement.ifChanged(this, getter, changed);
+        };
+    };
+    binding::inTurn(this, announce(m_stateAnnouncement, &Self::state, &Self::stateChanged),
+                    announce(m_replayFrom, &Self::replayFrom, &Self::replayFromChanged),
+                    announce(m_replayThrough, &Self::replayThrough, &Self::replayThroughChanged),
+                    announce(m_speed, &Self::speed, &Self::speedChanged));
+}
+
 void Self::announceAll()
 {
     binding::inTurn(
-        this, [this] { m_stateAnnouncement.always(this, &Self::state, &Self::stateChanged); },
-        [this] { m_replayFrom.always(this, &Self::replayFrom, &Self::replayFromChanged); },
-        [this] { m_replayThrough.always(this, &Self::replayThrough, &Self::replayThroughChanged); },
-        [this] { m_speed.always(this, &Self::speed, &Self::speedChanged); }, [this] { refreshDescription(); });
+        this, [this] { announceState(true); }, [this] { refreshDescription(); });
 }
 
 #include "moc_ReplayControls.cpp"

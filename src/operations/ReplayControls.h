@@ -81,6 +81,7 @@ private:
     void rereadOn(Signal signal, binding::Announcement<Value> &announcement, Getter getter, Changed changed);
     bool fileLoaded() const;
     void refreshDescription();
+    void announceState(bool always);
     void announceAll();
 
     QPointer<qalvex::brisel::model::recording::ReplayController> m_controller;

@@ -32,9 +32,17 @@ TEST_F(AuxOptions, ACommandOfTheWrongLengthIsLoggedAndSent)
 
 TEST_F(AuxOptions, ALossIsAnnouncedAheadOfTheNeutralValues)
 {
-    Recorder heard(aux);
-    delete port;
-    EXPECT_EQ(heard.takeLine(), "valid(false) deviceConnected(false) serialNumber()");
+    const std::pair<const char *, std::function<void(standin::Rig &)>> losses[] = {
+        {"the port", [](standin::Rig &host) { delete host.som->auNodes().at(1)->auxChannel(); }},
+        {"the root model", [](standin::Rig &host) { delete host.root; }},
+    };
+    for (const auto &[name, lose] : losses) {
+        SCOPED_TRACE(name);
+        standin::Rig host;
+        Recorder heard(own(new ChAuxOptions(host.som, host.root, host.node(2), nullptr)));
+        lose(host);
+        EXPECT_EQ(heard.takeLine(), "valid(false) deviceConnected(false) serialNumber()");
+    }
 }
 
 TEST_F(AuxOptions, IsNotValidWithoutANodeOrAPort)

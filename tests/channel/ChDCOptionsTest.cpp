@@ -186,3 +186,84 @@ TEST_F(DCOptions, AClientMayDeleteItFromTheSignalsOfAnExport)
         EXPECT_FALSE(doomed);
     }
 }
+
+// An earlier receiver has the host replace the exporter again, so that a later object hears the newest first.
+TEST_F(DCOptions, FollowsThePdExporterThatTheHostHasWhenItsSignalArrives)
+{
+    for (const int replacements : {1, 2}) {
+        SCOPED_TRACE(replacements);
+        const QList<model::CsvController *> chain{exporterOf("older"), exporterOf("newer"), exporterOf("newest")};
+        const auto again = QObject::connect(exports, &model::DCExportController::pdExporterChanged,
+                                            [&](auto, const QPointer<model::CsvController> &exporter) {
+                                                if (const int i = chain.indexOf(exporter); i >= 0 && i < replacements)
+                                                    exports->pdExporterBecomes(host, chain[i + 1]);
+                                            });
+        auto *later = own(channel(1)->dc());
+        LastHeard heard(later);
+        exports->pdExporterBecomes(host, chain.first());
+        EXPECT_EQ(later->pdCsvFileName(), chain[replacements]->filename());
+        EXPECT_EQ(heard.untrue(), Texts());
+
+        later->startCapture();
+        later->startExporting();
+        EXPECT_EQ(calls.take(chain[replacements]), Texts{"setExporting(true)"});
+        EXPECT_EQ(calls.take(chain.first()), Texts());
+        later->stopCapture();
+        QObject::disconnect(again);
+    }
+}
+
+TEST_F(DCOptions, WhatItLastSaidOfTheDcFileIsWhatItReads)
+{
+    // Each row on a host of its own, so that no handler outlives it.
+    struct Stage
+    {
+        standin::Rig rig;
+        standin::ChannelParts &host = rig.parts(1);
+        model::DCExportController *exports = rig.root->dcExportController();
+        QPointer<model::CsvController> older = new model::CsvController(&host);
+        QPointer<model::CsvController> newer = new model::CsvController(&host);
+    };
+    using Exports = model::DCExportController;
+    const struct
+    {
+        const char *name;
+        std::function<void(Stage &)> prepare;
+        std::function<void(Stage &)> act;
+    } rows[] = {
+        {"replaced again by an earlier receiver",
+         [](Stage &s) {
+             QObject::connect(s.exports, &Exports::dcExporterChanged, [&s](auto, const auto &exporter) {
+                 if (exporter == s.older)
+                     s.exports->dcExporterBecomes(s.host, s.newer);
+             });
+         },
+         [](Stage &s) { s.exports->dcExporterBecomes(s.host, s.older); }},
+        {"destroyed", [](Stage &s) { s.exports->dcExporterBecomes(s.host, s.older); },
+         [](Stage &s) { delete s.older; }},
+        {"destroyed and replaced at once, unannounced", [](Stage &s) { s.exports->dcExporterBecomes(s.host, s.older); },
+         [](Stage &s) {
+             s.host.dcExporter = s.newer;
+             delete s.older;
+         }},
+        {"replaced along with the PD exporter",
+         [](Stage &s) {
+             QObject::connect(s.exports, &Exports::pdExporterChanged,
+                              [&s] { s.exports->dcExporterBecomes(s.host, s.newer); });
+         },
+         [](Stage &s) { s.exports->pdExporterBecomes(s.host, s.older); }},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.name);
+        Stage stage;
+        stage.older->filenameBecomes("older");
+        stage.newer->filenameBecomes("newer");
+        row.prepare(stage);
+        auto *later = own(new ChDCOptions(stage.rig.root, stage.host.node, nullptr));
+        LastHeard heard(later);
+        row.act(stage);
+        stage.newer->filenameBecomes("newer, renamed");
+        stage.newer->errorCodeBecomes(CsvErrorCode::FileCreationError);
+        EXPECT_EQ(heard.untrue({"dcCsvFileName", "dcCsvError"}), Texts());
+    }
+}

@@ -106,10 +106,25 @@ TEST_F(MeasurementSetup, OnlyALoneCustomVtNamesNoDevice)
 
 TEST_F(MeasurementSetup, IndicesOutOfRangeDoNotWrapAround)
 {
-    setup->setSensorTypeIndex(5);
-    setup->setSensorTypeIndex(-1);
+    // Each row from the type that the one before left; the host starts at 1.
+    const struct
+    {
+        int index;
+        QString hostCall;
+        int reads;
+    } rows[] = {{5, "setSensorType(1)", 1},
+                {-1, "setSensorType(1)", 1},
+                {0, "setSensorType(0)", 0},
+                {4, "setSensorType(4)", 4},
+                {5, "setSensorType(4)", 4}};
+    for (const auto &row : rows) {
+        setup->setSensorTypeIndex(row.index);
+        EXPECT_EQ(calls.take(), Texts{row.hostCall}) << row.index;
+        EXPECT_EQ(setup->sensorTypeIndex(), row.reads) << row.index;
+    }
+
     setup->setCouplingUnitIndex(INT_MIN);
-    EXPECT_EQ(calls.take(), (Texts{"setSensorType(1)", "setSensorType(1)", "setCouplingUnit(-2147483648)"}));
+    EXPECT_EQ(calls.take(), Texts{"setCouplingUnit(-2147483648)"});
     host->couplingUnitBecomes(INT_MAX);
     EXPECT_EQ(setup->couplingUnitIndex(), INT_MAX);
 }

@@ -10,8 +10,13 @@ protected:
     {
         replay->loadFile("run");
         ASSERT_TRUE(heard.waitFor("stateChanged(1)"));
-        EXPECT_EQ(heard.takeLine(), "description(Replay of run) state(1)");
+        EXPECT_EQ(heard.takeLine(), "description(Replay of run) state(1) replayFrom(0) replayThrough(60)");
         calls.take();
+    }
+
+    void settle()
+    {
+        ASSERT_TRUE(waitUntil([this] { return host->replayState() != Controller::Loading; }));
     }
 
     Controller *host = rig.root->replayController();
@@ -57,6 +62,78 @@ TEST_F(Replay, WithoutAFileItReadsNeutralAndIgnoresCommands)
     EXPECT_EQ(calls.take(), Texts());
 }
 
+TEST_F(Replay, TheSettingsComeAndGoWithAFile)
+{
+    host->startReplayAtBecomes(Timespan::fromSeconds(5));
+    host->endReplayAtBecomes(Timespan::fromSeconds(30));
+    host->replaySpeedIndexBecomes(2);
+    EXPECT_EQ(heard.takeLine(), "replayFrom(nan) replayThrough(nan) speed(0)");
+
+    const std::pair<const char *, std::function<void()>> unloads[] = {
+        {"by the client", [this] { replay->unloadFile(); }},
+        {"by the host", [this] { host->reset(); }},
+    };
+    for (const auto &[who, unload] : unloads) {
+        SCOPED_TRACE(who);
+        replay->loadFile("run");
+        ASSERT_TRUE(heard.waitFor("stateChanged(1)"));
+        EXPECT_EQ(heard.takeLine(), "description(Replay of run) state(1) replayFrom(5) replayThrough(30) speed(2)");
+        unload();
+        EXPECT_EQ(heard.takeLine(), "description() state(0) replayFrom(nan) replayThrough(nan) speed(0)");
+    }
+}
+
+// The first object acts once from inside one of its signals; it and a second one end having said what they read.
+TEST_F(Replay, EachObjectLastSaysWhatItReadsAlsoWhenAHandlerLoadsOrUnloads)
+{
+    host->startReplayAtBecomes(Timespan::fromSeconds(5));
+    host->endReplayAtBecomes(Timespan::fromSeconds(30));
+    host->replaySpeedIndexBecomes(2);
+    const auto clientLoads = [this] { replay->loadFile("next"); };
+    const auto clientUnloads = [this] { replay->unloadFile(); };
+    const auto hostUnloads = [this] { host->reset(); };
+    const struct
+    {
+        bool loaded;
+        std::function<void()> start;
+        const char *signal;
+        std::function<void()> act;
+    } rows[] = {
+        {false, clientLoads, "stateChanged(1)", clientUnloads},
+        {false, clientLoads, "replayThroughChanged(30)", hostUnloads},
+        {false, clientLoads, "speedChanged(2)", clientUnloads},
+        {true, clientUnloads, "stateChanged(0)", clientLoads},
+        {true, hostUnloads, "replayFromChanged(nan)", clientLoads},
+        {true, hostUnloads, "speedChanged(0)", hostUnloads},
+        {true, [this] { replay->play(); }, "stateChanged(3)", hostUnloads},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.signal);
+        if (row.loaded)
+            replay->loadFile("run");
+        else
+            host->reset();
+        settle();
+        ReplayControls *later = own(session()->replay());
+        bool acted = false;
+        Recorder actor(replay);
+        actor.handler = [&] {
+            if (!acted && actor.take().contains(row.signal)) {
+                acted = true;
+                row.act();
+            }
+        };
+        LastHeard laterHeard(later);
+        LastHeard firstHeard(replay);
+
+        row.start();
+        settle();
+        EXPECT_TRUE(acted);
+        EXPECT_EQ(firstHeard.untrue(), Texts());
+        EXPECT_EQ(laterHeard.untrue(), Texts());
+    }
+}
+
 TEST_F(Replay, PassingStatesAndRepeatsAreNotAnnounced)
 {
     load();
@@ -96,7 +173,9 @@ TEST_F(Replay, LoadingTheNextFileOnGoingOnlineStillShowsTheUnload)
     EXPECT_EQ(text(QVariantList{later->state(), later->replayThrough(), newcomer->state()}), "[0, nan, -1]");
     ASSERT_TRUE(laterHeard.waitFor("stateChanged(1)"));
     for (Recorder *each : {&heard, &laterHeard})
-        EXPECT_EQ(each->takeLine(), "description() state(0) description(Replay of next) state(1)");
+        EXPECT_EQ(each->takeLine(),
+                  "description() state(0) replayFrom(nan) replayThrough(nan) description(Replay of next) state(1) "
+                  "replayFrom(0) replayThrough(60)");
     EXPECT_EQ(newcomer->state(), ReplayControls::ReplayState_Stopped);
 }
 
@@ -114,7 +193,9 @@ TEST_F(Replay, AnUnloadDuringALoadOfTheHostsOwnIsShownEvenWhenAnEarlierReceiverL
     later->unloadFile();
     EXPECT_EQ(later->state(), ReplayControls::ReplayState_NotLoaded);
     ASSERT_TRUE(laterHeard.waitFor("stateChanged(1)"));
-    EXPECT_EQ(laterHeard.takeLine(), "description() state(0) description(Replay of next) state(1)");
+    EXPECT_EQ(laterHeard.takeLine(),
+              "description() state(0) replayFrom(nan) replayThrough(nan) description(Replay of next) state(1) "
+              "replayFrom(0) replayThrough(60)");
 }
 
 TEST_F(Replay, TwoPassingStatesInARowLeaveNoObjectBehind)
@@ -139,7 +220,7 @@ TEST_F(Replay, TwoPassingStatesInARowLeaveNoObjectBehind)
     runEventLoop();
     EXPECT_EQ(host->replayState(), passing);
     EXPECT_EQ(text(QVariantList{later->state(), later->replayThrough()}), "[0, nan]");
-    EXPECT_EQ(laterHeard.takeLine(), "description() state(0)");
+    EXPECT_EQ(laterHeard.takeLine(), "description() state(0) replayFrom(nan) replayThrough(nan)");
     EXPECT_EQ(sessionHeard.take().last(), "onlineChanged(false)");
     calls.take();
     later->play();

@@ -72,3 +72,45 @@ bool Recorder::waitFor(const QString &start)
                            [&](const QString &heard) { return heard.startsWith(start); });
     });
 }
+
+namespace {
+
+/// The properties that announce themselves with a value, by their signals' names.
+QMap<QString, QMetaProperty> announcedProperties(const QObject *object)
+{
+    QMap<QString, QMetaProperty> properties;
+    const QMetaObject *meta = object->metaObject();
+    for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+        const QMetaProperty property = meta->property(i);
+        if (property.hasNotifySignal() && property.notifySignal().parameterCount() == 1)
+            properties.insert(property.notifySignal().name(), property);
+    }
+    return properties;
+}
+
+} // namespace
+
+LastHeard::LastHeard(const QObject *object)
+    : m_object(object)
+    , m_recorder(object)
+{
+    for (const QMetaProperty &property : announcedProperties(object))
+        m_last.insert(property.name(), text(property.read(object)));
+}
+
+Texts LastHeard::untrue(const Texts &properties)
+{
+    const auto announced = announcedProperties(m_object);
+    for (const QString &heard : m_recorder.take()) {
+        const QString signal = heard.section('(', 0, 0);
+        if (announced.contains(signal))
+            m_last.insert(announced[signal].name(), heard.mid(signal.size() + 1).chopped(1));
+    }
+    Texts untrue;
+    for (const QMetaProperty &property : announced) {
+        const QString reads = text(property.read(m_object));
+        if ((properties.isEmpty() || properties.contains(property.name())) && m_last[property.name()] != reads)
+            untrue << QString("%1: heard %2, reads %3").arg(property.name(), m_last[property.name()], reads);
+    }
+    return untrue;
+}

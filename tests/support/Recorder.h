@@ -2,6 +2,7 @@
 
 #include <support/Text.h>
 
+#include <QMap>
 #include <QObject>
 
 #include <functional>
@@ -36,4 +37,21 @@ public:
 private:
     const QMetaObject *m_meta;
     Texts m_heard;
+};
+
+/// Keeps what an object last said of each of its properties, starting from what each read when it began to listen.
+/// Connect it after the handlers that act, so that it hears as a later receiver does.
+class LastHeard
+{
+public:
+    explicit LastHeard(const QObject *object);
+
+    /// The properties whose last signal does not carry what they read, as "replayFrom: heard 5, reads nan". Only
+    /// those named, unless none is.
+    Texts untrue(const Texts &properties = {});
+
+private:
+    const QObject *m_object;
+    Recorder m_recorder;
+    QMap<QString, QString> m_last;
 };

@@ -25,13 +25,15 @@ struct Held
     QPointer<QelMeasurementSession> session;
     QPointer<ReplayControls> replay;
     qsizetype since;
-    int heard;
+    std::unique_ptr<Recorder> actor;
+    std::unique_ptr<LastHeard> heard;
 };
 
 } // namespace
 
 /// The host and a client both act from inside the host's signals and from inside the objects' own, and objects come
-/// at any moment. Once all has settled, each object shows the host's state, and that is also what it last said.
+/// at any moment. Once all has settled, each object shows the host's state, and what it last said of each property is
+/// what that reads.
 class RandomReplay : public HostTest
 {
 protected:
@@ -61,7 +63,7 @@ protected:
     void check(const Held &held)
     {
         const int state = held.replay->state();
-        EXPECT_EQ(held.heard, state);
+        EXPECT_EQ(held.heard->untrue(), Texts());
         if (const auto present = shown(host->replayState())) {
             EXPECT_EQ(state, *present);
         } else {
@@ -77,25 +79,31 @@ protected:
         auto *session = own(this->session());
         QObject::connect(session, &QelMeasurementSession::onlineChanged, [this] { react(); });
         auto *replay = own(session->replay());
-        Held *held = &hands.emplace_back(Held{session, replay, path.size() - 1, replay->state()});
-        QObject::connect(replay, &ReplayControls::stateChanged, [this, held](int state) {
-            held->heard = state;
-            react();
-        });
+        Held &held =
+            hands.emplace_back(Held{session, replay, path.size() - 1, std::make_unique<Recorder>(replay), nullptr});
+        held.actor->handler = [this] { react(); };
+        // After the handler that acts, as a later receiver.
+        held.heard = std::make_unique<LastHeard>(replay);
     }
 
     void hostActs()
     {
-        if (below(3) == 0)
-            host->requestLoad();
-        else
-            host->replayStateBecomes(hostStates[below(hostStates.size())]);
+        switch (below(6)) {
+        case 0:
+            return host->requestLoad();
+        case 1:
+            return host->startReplayAtBecomes(Timespan::fromSeconds(below(4)));
+        case 2:
+            return host->replaySpeedIndexBecomes(below(3));
+        default:
+            return host->replayStateBecomes(hostStates[below(hostStates.size())]);
+        }
     }
 
     void clientActs()
     {
         ReplayControls *replay = hands[below(hands.size())].replay;
-        switch (below(6)) {
+        switch (below(7)) {
         case 0:
             return replay->loadFile(below(4) == 0 ? "" : "run");
         case 1:
@@ -106,6 +114,8 @@ protected:
             return replay->pause();
         case 4:
             return replay->stop();
+        case 5:
+            return replay->setReplayThrough(below(4) * 10);
         default:
             return make();
         }
@@ -147,7 +157,7 @@ protected:
     std::mt19937 random;
 };
 
-TEST_F(RandomReplay, EveryObjectEndsInTheHostsStateAndSaysSoLast)
+TEST_F(RandomReplay, EveryObjectEndsInTheHostsStateAndLastSaysWhatItReads)
 {
     for (unsigned seed = 1; seed <= 300 && !HasFailure(); ++seed)
         play(seed);

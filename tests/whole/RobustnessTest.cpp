@@ -1,6 +1,43 @@
+#include <assessment/AssessmentOptions.h>
+#include <assessment/ChAssessmentResults.h>
+#include <channel/ChACOptions.h>
+#include <channel/ChAdvancedOptions.h>
+#include <channel/ChAuxOptions.h>
+#include <channel/ChDCOptions.h>
+#include <channel/ChLOMBEOptions.h>
+#include <channel/ChMeasurementSetup.h>
+#include <channel/ChPDLocalizationOptions.h>
+#include <channel/ChPDOptions.h>
+#include <channel/ChRIVOptions.h>
+#include <channel/ChScopeOptions.h>
+#include <channel/ChTestGeneratorOptions.h>
+#include <core/AutomationProfile.h>
+#include <core/QelAcquisitionUnit.h>
+#include <core/QelAcquisitionUnitCollection.h>
+#include <core/QelChannelCollection.h>
 #include <core/QelSoftware.h>
+#include <core/SyncSource.h>
+#include <diagram/ChDCDiagramOptions.h>
+#include <diagram/ChHQDiagramOptions.h>
+#include <diagram/ChLOMBEDiagramOptions.h>
+#include <diagram/ChPDLocalizationDiagramOptions.h>
+#include <diagram/ChPRPDDiagramOptions.h>
+#include <diagram/ChQVDiagramOptions.h>
+#include <diagram/ChScopeDiagramOptions.h>
+#include <diagram/ChScopeFFTDiagramOptions.h>
+#include <diagram/ChTrendDiagramOptions.h>
+#include <diagram/DCDiagramOptions.h>
+#include <diagram/VIRDADiagramOptions.h>
 #include <entry/ScriptBridge.h>
+#include <operations/DCExportControls.h>
+#include <operations/HQCaptureControls.h>
+#include <operations/PDLocalizationControls.h>
 #include <operations/PDUnderImpulseControls.h>
+#include <operations/PRPDCaptureControls.h>
+#include <operations/RecordingControls.h>
+#include <operations/ReplayControls.h>
+#include <operations/TrendControls.h>
+#include <operations/XMLExportControls.h>
 #include <rig/LiveValues.h>
 #include <support/Client.h>
 #include <support/HostTest.h>
@@ -129,6 +166,108 @@ void abuse(QObject *wrapper, const Client &bound, const Client &unbound)
     }
     runEventLoop();
 }
+
+/// A class that a C++ client may build itself, with the host objects that it takes.
+struct Maker
+{
+    QString name;
+    bool takesSom;
+    bool takesNode;
+    std::function<QObject *(const som::SOM *, model::RootModel *, som::ChannelGroupNode *)> make;
+};
+
+template <class Wrapper>
+Maker overRootAndNode()
+{
+    return {Wrapper::staticMetaObject.className(), false, true,
+            [](auto, auto *root, auto *node) -> QObject * { return new Wrapper(root, node, nullptr); }};
+}
+
+template <class Wrapper>
+Maker overAll()
+{
+    return {Wrapper::staticMetaObject.className(), true, true,
+            [](auto *som, auto *root, auto *node) -> QObject * { return new Wrapper(som, root, node, nullptr); }};
+}
+
+template <class Wrapper>
+Maker overRoot()
+{
+    return {Wrapper::staticMetaObject.className(), false, false,
+            [](auto, auto *root, auto) -> QObject * { return new Wrapper(root, nullptr); }};
+}
+
+template <class Wrapper>
+Maker overSomAndRoot()
+{
+    return {Wrapper::staticMetaObject.className(), true, false,
+            [](auto *som, auto *root, auto) -> QObject * { return new Wrapper(som, root, nullptr); }};
+}
+
+/// Those bound after they are made.
+template <class Wrapper, class... Hosts>
+QObject *boundLater(const Hosts &...hosts)
+{
+    auto *wrapper = new Wrapper(nullptr);
+    wrapper->makeConnections(hosts...);
+    return wrapper;
+}
+
+const Maker makers[] = {
+    overRootAndNode<ChPDOptions>(),
+    overRootAndNode<ChScopeOptions>(),
+    overRootAndNode<ChMeasurementSetup>(),
+    overRootAndNode<ChDCOptions>(),
+    overRootAndNode<ChLOMBEOptions>(),
+    overRootAndNode<ChRIVOptions>(),
+    overRootAndNode<ChAdvancedOptions>(),
+    overRootAndNode<ChTestGeneratorOptions>(),
+    overRootAndNode<ChPDLocalizationOptions>(),
+    overRootAndNode<ChScopeFFTDiagramOptions>(),
+    overRootAndNode<ChPDLocalizationDiagramOptions>(),
+    overRootAndNode<ChHQDiagramOptions>(),
+    overRootAndNode<ChTrendDiagramOptions>(),
+    overRootAndNode<ChQVDiagramOptions>(),
+    overRootAndNode<ChLOMBEDiagramOptions>(),
+    overRootAndNode<ChPRPDDiagramOptions>(),
+    overRootAndNode<ChAssessmentResults>(),
+    overAll<ChACOptions>(),
+    overAll<ChAuxOptions>(),
+    overAll<ChDCDiagramOptions>(),
+    overRoot<RecordingControls>(),
+    overRoot<ReplayControls>(),
+    overRoot<TrendControls>(),
+    overRoot<XMLExportControls>(),
+    overRoot<DCExportControls>(),
+    overRoot<HQCaptureControls>(),
+    overRoot<PRPDCaptureControls>(),
+    overRoot<DCDiagramOptions>(),
+    overSomAndRoot<VIRDADiagramOptions>(),
+    overSomAndRoot<AssessmentOptions>(),
+    overSomAndRoot<PDUnderImpulseControls>(),
+    overSomAndRoot<PDLocalizationControls>(),
+    overSomAndRoot<QelChannelCollection>(),
+    overSomAndRoot<QelAcquisitionUnitCollection>(),
+    {"ChScopeDiagramOptions", true, true,
+     [](auto *som, auto *root, auto *node) -> QObject * {
+         return new ChScopeDiagramOptions(root, som, node, nullptr);
+     }},
+    // The node stands for the channel whose sync source it is, or the unit that carries it.
+    {"SyncSource", true, true,
+     [](auto *som, auto *root, auto *node) -> QObject * {
+         return new SyncSource(node ? node->acSyncSource() : nullptr, som, root, nullptr);
+     }},
+    {"QelAcquisitionUnit", true, true,
+     [](auto *som, auto *root, auto *node) {
+         return boundLater<QelAcquisitionUnit>(
+             som, root, node ? qobject_cast<som::AcquisitionUnitNode *>(node->parent()) : nullptr);
+     }},
+    {"QelChannel", true, true,
+     [](auto *som, auto *root, auto *node) { return boundLater<QelChannel>(som, root, node); }},
+    {"QelMeasurementSession", true, false,
+     [](auto *som, auto *root, auto) { return boundLater<QelMeasurementSession>(som, root); }},
+    {"AutomationProfile", false, false, [](auto, auto *root, auto) { return boundLater<AutomationProfile>(root); }},
+};
 
 } // namespace
 
@@ -321,6 +460,64 @@ TEST_F(Robustness, AnySlotMayBeCalledFromInsideAnySignal)
             inside = false;
         };
         callAll();
+        runEventLoop();
+    }
+}
+
+// Every combination of the host objects that the class takes. Some classes make do without the system object model.
+TEST_F(Robustness, AWrapperBuiltWithoutItsRootModelOrNodeIsNotValid)
+{
+    const Client unbound(new QelSoftware(nullptr, nullptr, nullptr));
+    for (const Maker &maker : makers) {
+        for (int present = 0; present < 8; ++present) {
+            const bool som = (present & 1) != 0;
+            const bool root = (present & 2) != 0;
+            const bool node = (present & 4) != 0;
+            if ((som && !maker.takesSom) || (node && !maker.takesNode))
+                continue;
+            SCOPED_TRACE(testing::Message() << qPrintable(maker.name) << (som ? " som" : "") << (root ? " root" : "")
+                                            << (node ? " node" : ""));
+            const standin::Rig host;
+            bringToLife(host);
+            const std::unique_ptr<QObject> wrapper(maker.make(
+                som ? host.som.data() : nullptr, root ? host.root.data() : nullptr, node ? host.node(1) : nullptr));
+            const bool bound = root && (node || !maker.takesNode);
+            const bool valid = wrapper->property("valid").toBool();
+            EXPECT_TRUE(bound || !valid);
+            EXPECT_TRUE(valid || !bound || (!som && maker.takesSom));
+
+            calls.take();
+            Client::read(wrapper.get());
+            for (const QMetaMethod &slot : Client::slotsOf(wrapper.get()))
+                Client::call(wrapper.get(), slot, unbound.ordinaryArguments(slot));
+            runEventLoop();
+            // A few act on the root model alone, valid or not, as a channel that is made the active one.
+            if (!root) {
+                EXPECT_EQ(calls.take(), Texts());
+            }
+        }
+    }
+
+    // These take neither a root model nor a node, but for the root object, which is tried on its own.
+    Texts tried{"AutomationGui",   "AutomationRectangle",  "AutomationScreenshot",
+                "ChScopeSnapshot", "GateCollection",       "InceptionExtinctionTest",
+                "PassFailTest",    "PDUnderImpulseResult", "QelSoftware"};
+    for (const Maker &maker : makers)
+        tried << maker.name;
+    for (const QString &name : qalvex::brisel::ScriptBridge::automatableTypes())
+        EXPECT_TRUE(tried.contains(name)) << qPrintable(name);
+}
+
+TEST_F(Robustness, TheRootObjectMayBeBuiltOverAnyOfItsHostObjects)
+{
+    for (int present = 0; present < 8; ++present) {
+        SCOPED_TRACE(present);
+        const Stage stage;
+        const Client client(new QelSoftware((present & 1) != 0 ? stage.rig.som.data() : nullptr,
+                                            (present & 2) != 0 ? stage.rig.root.data() : nullptr,
+                                            (present & 4) != 0 ? stage.rig.view.data() : nullptr));
+        client.readEverything();
+        client.callEverything();
         runEventLoop();
     }
 }
