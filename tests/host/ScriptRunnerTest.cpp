@@ -72,3 +72,63 @@ TEST_F(ScriptRunnerTest, DeletesWhatTheScriptHoldsNoMoreOnceTheEngineCollects)
     const std::vector<std::pair<QString, int>> expected{{"read", 4}, {"connected", 10}, {"heard", 8}, {"ended", 0}};
     EXPECT_EQ(lines, expected);
 }
+
+TEST_F(ScriptRunnerTest, DeletesWhatALoopWithoutAWaitDropsButNothingUnderAHandler)
+{
+    const auto lines = aliveAtEachPrint(R"(
+        const session = qelsoftware.measurementSession;
+        for (let round = 1; round <= 8000; ++round) {
+            session.dcExport;
+            if (round % 2000 === 0)
+                print("loop");
+        }
+
+        // A handler heard from inside a write, so that only the script's own reads come after it.
+        const pd = session.activeChannel.pd;
+        pd.bandwidthChanged.connect(() => {
+            for (let round = 0; round < 2000; ++round)
+                session.dcExport;
+            print("handler");
+        });
+        pd.bandwidth = 160e3;
+        session.dcExport;
+        print("after the handler");
+    )");
+    // The engine collects when its own heap has grown enough, here after some hundred reads.
+    ASSERT_EQ(lines.size(), 7U);
+    for (int line = 0; line < 4; ++line)
+        EXPECT_LT(lines[line].second, 2000) << "after " << (line + 1) * 2000 << " reads";
+    EXPECT_GT(lines[4].second, 2000) << "in the handler";
+    EXPECT_LT(lines[5].second, 2000) << "after the handler";
+    EXPECT_EQ(lines[6].second, 0);
+}
+
+TEST_F(ScriptRunnerTest, CollectsDroppedScreenshotsByTheMemoryTheyHold)
+{
+    // Each weighs a few bytes in the engine's heap, and 64 MiB beside it.
+    const std::pair<const char *, const char *> takers[]{
+        {"at the top", "const take = () => channel.screenshot(1, 4096, 4096, false).generate(0);"},
+        {"in a handler", R"(
+            const pd = channel.pd;
+            pd.bandwidthChanged.connect(() => channel.screenshot(1, 4096, 4096, false).generate(0));
+            const take = () => {
+                pd.bandwidth = pd.bandwidth === 160e3 ? 650e3 : 160e3;
+            };)"},
+    };
+    for (const auto &[where, taker] : takers) {
+        const auto lines = aliveAtEachPrint(QString(R"(
+            const channel = qelsoftware.measurementSession.activeChannel;
+            %1
+            for (let round = 0; round < 30; ++round) {
+                take();
+                wait(5);
+                print(round);
+            }
+        )")
+                                                .arg(taker));
+        ASSERT_EQ(lines.size(), 31U);
+        // The session, the channel, its options in the handler's case, and the last one or two screenshots.
+        for (const auto &[round, alive] : lines)
+            EXPECT_LE(alive, 5) << where << ", after round " << round.toStdString();
+    }
+}
