@@ -235,8 +235,10 @@ bool ScriptRunner::adopt(const QJSValue &value, bool betweenHandlers)
     if (object && object != m_root) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
         emit adopted(object);
-        collectIfHeavy(betweenHandlers);
     }
+    // Bytes weigh as little in the engine's heap as an object that holds megabytes.
+    if (value.isObject())
+        collectIfHeavy(betweenHandlers);
     return object != nullptr;
 }
 

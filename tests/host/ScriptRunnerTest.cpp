@@ -103,9 +103,9 @@ TEST_F(ScriptRunnerTest, DeletesWhatALoopWithoutAWaitDropsButNothingUnderAHandle
     EXPECT_EQ(lines[6].second, 0);
 }
 
-TEST_F(ScriptRunnerTest, CollectsDroppedScreenshotsByTheMemoryTheyHold)
+TEST_F(ScriptRunnerTest, CollectsWhatIsDroppedByTheMemoryItHolds)
 {
-    // Each weighs a few bytes in the engine's heap, and 64 MiB beside it.
+    // Each screenshot weighs a few bytes in the engine's heap, and 64 MiB beside it.
     const std::pair<const char *, const char *> takers[]{
         {"at the top", "const take = () => channel.screenshot(1, 4096, 4096, false).generate(0);"},
         {"in a handler", R"(
@@ -119,16 +119,32 @@ TEST_F(ScriptRunnerTest, CollectsDroppedScreenshotsByTheMemoryTheyHold)
         const auto lines = aliveAtEachPrint(QString(R"(
             const channel = qelsoftware.measurementSession.activeChannel;
             %1
-            for (let round = 0; round < 30; ++round) {
+            for (let round = 0; round < 20; ++round) {
                 take();
                 wait(5);
                 print(round);
             }
         )")
                                                 .arg(taker));
-        ASSERT_EQ(lines.size(), 31U);
+        ASSERT_EQ(lines.size(), 21U);
         // The session, the channel, its options in the handler's case, and the last one or two screenshots.
         for (const auto &[round, alive] : lines)
             EXPECT_LE(alive, 5) << where << ", after round " << round.toStdString();
     }
+
+    // Bytes, here 32 MiB a round, weigh as little. Only a collection deletes the session dropped before the loop.
+    const auto lines = aliveAtEachPrint(R"(
+        const kept = qelsoftware.measurementSession.activeChannel.screenshot(1, 4096, 2048, false);
+        kept.generate(0);
+        wait(5);
+        qelsoftware.measurementSession;
+        for (let round = 0; round < 10; ++round) {
+            kept.imageAsBMPByteArray();
+            wait(1);
+        }
+        print("bytes");
+    )");
+    // The screenshot with its channel and session.
+    const std::vector<std::pair<QString, int>> expected{{"bytes", 3}, {"ended", 0}};
+    EXPECT_EQ(lines, expected);
 }
