@@ -212,6 +212,7 @@ void makeDCExport(State &state)
 {
     const standin::Rig rig;
     std::vector<std::unique_ptr<DCExportControls>> others;
+    others.reserve(alive);
     for (int i = 0; i < alive; ++i)
         others.push_back(std::make_unique<DCExportControls>(rig.root, nullptr));
     for (auto _ : state)
