@@ -15,7 +15,8 @@ public:
     bool run(const QString &fileName, const QString &source, QObject *root);
 
     // For runner.js:
-    /// Between handlers, also deletes what the engine has let go of.
+    /// Hands an object to the engine. Has the engine collect once the process has grown, and between handlers deletes
+    /// what it has let go of.
     Q_INVOKABLE bool adopt(const QJSValue &value, bool betweenHandlers);
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
     Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;

@@ -83,7 +83,7 @@ TEST_F(ScriptRunnerTest, DeletesWhatALoopWithoutAWaitDropsButNothingUnderAHandle
                 print("loop");
         }
 
-        // A handler heard from inside a write, so that only the script's own reads come after it.
+        // Heard from inside a write, with no wait before the script's next read.
         const pd = session.activeChannel.pd;
         pd.bandwidthChanged.connect(() => {
             for (let round = 0; round < 2000; ++round)
