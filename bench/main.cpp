@@ -8,6 +8,7 @@
 #include <diagram/ChPRPDDiagramOptions.h>
 #include <diagram/GateCollection.h>
 #include <entry/ScriptBridge.h>
+#include <operations/DCExportControls.h>
 #include <rig/LiveValues.h>
 #include <rig/Rig.h>
 
@@ -17,8 +18,11 @@
 #include <benchmark/benchmark.h>
 #include <fmt/core.h>
 #include <malloc.h>
+#include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 
 using namespace qalvex::brisel::model;
 using benchmark::State;
@@ -202,6 +206,19 @@ void gateEdit(State &state)
         edited.setXTo((wide = !wide) ? 270.0 : 180.0);
 }
 
+/// A DCExportControls made and deleted while this many others stay, as a loop in a script's handler leaves them.
+template <int alive>
+void makeDCExport(State &state)
+{
+    const standin::Rig rig;
+    std::vector<std::unique_ptr<DCExportControls>> others;
+    others.reserve(alive);
+    for (int i = 0; i < alive; ++i)
+        others.push_back(std::make_unique<DCExportControls>(rig.root, nullptr));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(DCExportControls(rig.root, nullptr));
+}
+
 double heapInKiB()
 {
     const auto heap = mallinfo2();
@@ -228,54 +245,104 @@ std::pair<double, double> heapInUse()
     return {heapAfter(1'000), heapAfter(100'000)};
 }
 
-struct Polling
+double residentInMiB()
 {
-    double firstSeconds = 0;
-    double lastSeconds = 0;
-    double heapEarly = 0;
-    double heapLate = 0;
-};
+    std::ifstream statm("/proc/self/statm");
+    double size = 0;
+    double pages = 0;
+    statm >> size >> pages;
+    return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
 
-/// A script that reads a live value through a fresh chain of objects once a millisecond, for 20,000 rounds, as an
-/// unattended monitor would. The first and the last 2,000 rounds are timed, and the heap is taken after each.
-Polling pollingScript()
+using Clock = std::chrono::steady_clock;
+
+double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
+
+/// Runs a script on a rig with live values. Each line that it prints is passed on with its number, from 1.
+bool runScript(const QString &source, const std::function<void(int)> &printed)
 {
-    constexpr int rounds = 20'000;
-    constexpr int timed = 2'000;
     const standin::Rig rig;
     const standin::LiveValues liveValues(rig);
     qalvex::brisel::ScriptBridge::initialize(rig.som, rig.root, rig.view, {});
-
-    Polling result;
     ScriptRunner runner;
-    using Clock = std::chrono::steady_clock;
-    const auto seconds = [](Clock::duration duration) { return std::chrono::duration<double>(duration).count(); };
+    int lines = 0;
+    QObject::connect(&runner, &ScriptRunner::printed, &runner, [&](const QString &) { printed(++lines); });
+    const bool ran = runner.run("bench.js", source, qalvex::brisel::ScriptBridge::rootObjects().first());
+    qalvex::brisel::ScriptBridge::deinitialize();
+    return ran;
+}
+
+/// The same work is timed early and late in a long script.
+struct Drift
+{
+    double firstSeconds = binding::noValue;
+    double lastSeconds = binding::noValue;
+    double heapEarly = binding::noValue;
+    double heapLate = binding::noValue;
+};
+
+/// A script that prints once a round. The first and the last `timed` rounds are timed, and the heap is taken after
+/// each.
+Drift drift(const QString &loop, int rounds, int timed)
+{
+    Drift result;
     Clock::time_point start = Clock::now();
-    int printed = 0;
-    QObject::connect(&runner, &ScriptRunner::printed, &runner, [&](const QString &) {
-        ++printed;
-        if (printed == timed) {
-            result.firstSeconds = seconds(Clock::now() - start);
+    const bool ran = runScript(loop.arg(rounds), [&](int line) {
+        if (line == timed) {
+            result.firstSeconds = secondsSince(start);
             result.heapEarly = heapInKiB();
-        } else if (printed == rounds - timed) {
+        } else if (line == rounds - timed) {
             start = Clock::now();
-        } else if (printed == rounds) {
-            result.lastSeconds = seconds(Clock::now() - start);
+        } else if (line == rounds) {
+            result.lastSeconds = secondsSince(start);
             result.heapLate = heapInKiB();
         }
     });
+    return ran ? result : Drift{};
+}
+
+/// A script that reads a live value through a fresh chain of objects once a millisecond, as an unattended monitor
+/// would.
+Drift pollingScript()
+{
     const QString loop = R"(
         for (let round = 0; round < %1; ++round) {
             print(qelsoftware.measurementSession.activeChannel.pd.qIec);
             wait(1);
         }
     )";
-    const bool ran = runner.run("polling.js", loop.arg(rounds), qalvex::brisel::ScriptBridge::rootObjects().first());
+    return drift(loop, 20'000, 2'000);
+}
 
-    qalvex::brisel::ScriptBridge::deinitialize();
-    if (!ran || printed != rounds)
-        return {binding::noValue, binding::noValue, binding::noValue, binding::noValue};
-    return result;
+/// A loop that reads and drops an object, and never waits.
+Drift loopWithoutWait()
+{
+    const QString loop = R"(
+        const session = qelsoftware.measurementSession;
+        for (let round = 0; round < %1; ++round) {
+            session.dcExport;
+            print(round);
+        }
+    )";
+    return drift(loop, 16'000, 1'000);
+}
+
+/// The most memory held above the start while a script takes a full-HD screenshot in each of 1,000 rounds and drops
+/// it, in MiB.
+double screenshotPeak()
+{
+    const QString loop = R"(
+        const channel = qelsoftware.measurementSession.activeChannel;
+        for (let round = 0; round < 1000; ++round) {
+            channel.screenshot(1, 1920, 1080, false).generate(0);
+            wait(5);
+            print(round);
+        }
+    )";
+    const double before = residentInMiB();
+    double peak = before;
+    const bool ran = runScript(loop, [&](int) { peak = std::max(peak, residentInMiB()); });
+    return ran ? peak - before : binding::noValue;
 }
 
 /// Keeps the fastest repetition of each benchmark, which is the one least disturbed by the rest of the machine.
@@ -341,6 +408,7 @@ int main(int argc, char *argv[])
         {"make and delete ChPDOptions", makeAndDeleteOurs, makeAndDeletePlain, 2},
         {"per channel, 1,024 against 64", channels<1024>, channels<64>, 2},
         {"one gate edit, 1,000 gates against 100", gateEdit<1000>, gateEdit<100>, 15},
+        {"make DCExportControls, 4,000 kept", makeDCExport<4000>, makeDCExport<0>, 1.5},
     };
     for (const Row &row : rows) {
         benchmark::RegisterBenchmark(row.work.c_str(), row.ours)->Repetitions(10)->MinTime(0.1);
@@ -349,7 +417,9 @@ int main(int argc, char *argv[])
     Fastest results;
     benchmark::RunSpecifiedBenchmarks(&results);
     qalvex::brisel::ScriptBridge::deinitialize();
-    const Polling polling = pollingScript();
+    const Drift polling = pollingScript();
+    const Drift loop = loopWithoutWait();
+    const double screenshots = screenshotPeak();
 
     bool met = report("work", "ours", "floor", "ratio", "goal", true);
     for (const Row &row : rows) {
@@ -373,6 +443,12 @@ int main(int argc, char *argv[])
     met &= report("polling script, heap after 20,000", fmt::format("{:.1f} MiB", polling.heapLate / 1024),
                   fmt::format("{:.1f} MiB", polling.heapEarly / 1024), fmt::format("{:+.1f} MiB", growth),
                   "within 20 MiB of round 2,000", growth <= 20);
+    met &=
+        report("no-wait loop, last 1,000 of 16,000 reads", fmt::format("{:.2f} s", loop.lastSeconds),
+               fmt::format("{:.2f} s", loop.firstSeconds), fmt::format("{:.2f}x", loop.lastSeconds / loop.firstSeconds),
+               "<= 2x the first 1,000", loop.lastSeconds <= 2 * loop.firstSeconds);
+    met &= report("1,000 screenshots dropped, peak memory", fmt::format("{:+.0f} MiB", screenshots), "", "",
+                  "within 256 MiB of the start", screenshots <= 256);
     return met ? 0 : 1;
 }
 

@@ -10,7 +10,12 @@ void DataNodeBase::signalAll() { visitDependants(&DataNodeBase::signalAll); }
 
 void DataNodeBase::add(std::weak_ptr<DataNodeBase> dependant)
 {
-    std::erase_if(m_dependants, [](const auto &known) { return known.expired(); });
+    // Sweeping only when the list is full, and leaving it at least half empty afterwards, keeps an addition cheap
+    // however many dependants stay.
+    if (m_dependants.size() == m_dependants.capacity()) {
+        std::erase_if(m_dependants, [](const auto &known) { return known.expired(); });
+        m_dependants.reserve(2 * m_dependants.size());
+    }
     m_dependants.push_back(std::move(dependant));
 }
 

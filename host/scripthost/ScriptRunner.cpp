@@ -8,7 +8,13 @@
 #include <QRegularExpression>
 #include <QTimer>
 
+#include <fcntl.h>
+#include <malloc.h>
+#include <unistd.h>
+
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 #include <iostream>
 #include <limits>
@@ -36,6 +42,25 @@ QString messageOf(const QJSValue &error)
     const QString message = error.toString();
     const QRegularExpressionMatch match = lookup.match(message);
     return match.hasMatch() ? match.captured(1) : message;
+}
+
+// The engine weighs an object by its own heap only, and would let a few hundred screenshots of megabytes each pile
+// up before it collects any. Growth beyond this since it last collected has it collect.
+constexpr size_t residentAllowance = 64 << 20;
+
+/// What the process holds in memory, in bytes, also what the engine cannot see. Zero where it cannot tell.
+size_t residentBytes()
+{
+    // Kept open: it is read for every object that the script is handed.
+    static const int statm = open("/proc/self/statm", O_RDONLY | O_CLOEXEC);
+    std::array<char, 64> text{};
+    const ssize_t length = statm < 0 ? -1 : pread(statm, text.data(), text.size(), 0);
+    // The total size comes first, then the resident part.
+    const char *resident = length > 0 ? std::find(text.data(), text.data() + length, ' ') : nullptr;
+    size_t pages = 0;
+    if (resident)
+        std::from_chars(resident + 1, text.data() + length, pages);
+    return pages * static_cast<size_t>(sysconf(_SC_PAGESIZE));
 }
 
 /// The integers that a type holds: from the lowest up to, and without, the end.
@@ -221,6 +246,7 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
     {
         QJSEngine engine;
         m_engine = &engine;
+        m_leastResident = residentBytes();
         engine.installExtensions(QJSEngine::GarbageCollectionExtension);
 
         // As a function, so that runner.js can catch whatever it throws.
@@ -243,14 +269,49 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
     return !m_failed;
 }
 
-bool ScriptRunner::adopt(const QJSValue &value)
+bool ScriptRunner::adopt(const QJSValue &value, bool betweenHandlers)
 {
     QObject *object = value.toQObject();
     if (object && object != m_root) {
         QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
         emit adopted(object);
     }
+    // Bytes weigh as little in the engine's heap as an object that holds megabytes.
+    if (value.isObject())
+        collectIfHeavy(betweenHandlers);
     return object != nullptr;
+}
+
+void ScriptRunner::collectIfHeavy(bool betweenHandlers)
+{
+    // Below a handler the host may still be using what the engine let go of. The event loop deletes that once the
+    // handler has returned.
+    if (betweenHandlers)
+        deleteLetGo();
+    const size_t resident = residentBytes();
+    m_leastResident = std::min(m_leastResident, resident);
+    if (resident - m_leastResident <= residentAllowance)
+        return;
+    m_engine->collectGarbage();
+    if (betweenHandlers)
+        deleteLetGo();
+    // What the allocator kept of the memory freed would be used again without the process growing, and so unseen.
+    malloc_trim(0);
+    m_leastResident = residentBytes();
+}
+
+void ScriptRunner::deleteLetGo()
+{
+    // What the engine lets go of waits for the event loop, which a loop without a wait never reaches. Looking through
+    // all that is posted takes longer the more such a loop has dropped, so only once the engine has collected, which
+    // it tells by letting go of a witness that nothing holds. Sending to that one alone costs nothing until then.
+    if (m_witness)
+        QCoreApplication::sendPostedEvents(m_witness, QEvent::DeferredDelete);
+    if (m_witness)
+        return;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    m_witness = new QObject;
+    m_engine->newQObject(m_witness);
 }
 
 bool ScriptRunner::hasProperty(QObject *object, const QString &name) const

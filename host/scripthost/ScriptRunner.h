@@ -2,6 +2,7 @@
 
 #include <QJSEngine>
 #include <QObject>
+#include <QPointer>
 
 /// Runs one client script. The engine owns every object that the script is handed, and deletes it once the script
 /// holds it no more.
@@ -14,7 +15,9 @@ public:
     bool run(const QString &fileName, const QString &source, QObject *root);
 
     // For runner.js:
-    Q_INVOKABLE bool adopt(const QJSValue &value);
+    /// Hands an object to the engine. Has the engine collect once the process has grown, and between handlers deletes
+    /// what it has let go of.
+    Q_INVOKABLE bool adopt(const QJSValue &value, bool betweenHandlers);
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
     Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;
     /// Of every receiver, also those of the library.
@@ -38,9 +41,15 @@ signals:
 
 private:
     QString memberName(const QObject *object, const QString &name) const;
+    void collectIfHeavy(bool betweenHandlers);
+    void deleteLetGo();
 
     QJSEngine *m_engine = nullptr;
     QObject *m_root = nullptr;
     QString m_fileName;
     bool m_failed = false;
+    /// The least memory that the process has held since the engine last collected for it.
+    size_t m_leastResident = 0;
+    /// Handed to the engine, and let go of when it next collects.
+    QPointer<QObject> m_witness;
 };

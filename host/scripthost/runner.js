@@ -27,7 +27,7 @@
     function wrap(value, maker) {
         if (Array.isArray(value))
             return value.map(element => wrap(element, maker));
-        if (!host.adopt(value))
+        if (!host.adopt(value, running === 1))
             return value;
         const held = {[ownObject]: value, [ownMaker]: maker};
         // Each method once, so that a slot handed to connect is the same one that disconnect is handed later.
@@ -110,13 +110,20 @@
         return (...args) => handler(...args.slice(0, taken));
     }
 
+    // How many of the script and its handlers are running, one inside the other. Below a handler, the host may still
+    // use what the script dropped, so only the script's own reads delete it.
+    let running = 0;
+
     // On its own the engine would only warn of an error in a signal handler and carry on.
     function guarded(action) {
         return (...args) => {
+            ++running;
             try {
                 action(...args);
             } catch (error) {
                 host.fail(error);
+            } finally {
+                --running;
             }
         };
     }

@@ -167,4 +167,80 @@ TEST_F(ScriptRunnerTest, DeletesWhatTheScriptHoldsNoMoreOnceTheEngineCollects)
     EXPECT_EQ(lines, expected);
 }
 
+TEST_F(ScriptRunnerTest, DeletesWhatALoopWithoutAWaitDropsButNothingUnderAHandler)
+{
+    const auto lines = aliveAtEachPrint(R"(
+        const session = qelsoftware.measurementSession;
+        for (let round = 1; round <= 8000; ++round) {
+            session.dcExport;
+            if (round % 2000 === 0)
+                print("loop");
+        }
+
+        // Heard from inside a write, with no wait before the script's next read.
+        const pd = session.activeChannel.pd;
+        pd.bandwidthChanged.connect(() => {
+            for (let round = 0; round < 2000; ++round)
+                session.dcExport;
+            print("handler");
+        });
+        pd.bandwidth = 160e3;
+        session.dcExport;
+        print("after the handler");
+    )");
+    // The engine collects when its own heap has grown enough, here after some hundred reads.
+    ASSERT_EQ(lines.size(), 7U);
+    for (int line = 0; line < 4; ++line)
+        EXPECT_LT(lines[line].second, 2000) << "after " << (line + 1) * 2000 << " reads";
+    EXPECT_GT(lines[4].second, 2000) << "in the handler";
+    EXPECT_LT(lines[5].second, 2000) << "after the handler";
+    EXPECT_EQ(lines[6].second, 0);
+}
+
+TEST_F(ScriptRunnerTest, CollectsWhatIsDroppedByTheMemoryItHolds)
+{
+    // Each screenshot weighs a few bytes in the engine's heap, and 64 MiB beside it.
+    const std::pair<const char *, const char *> takers[]{
+        {"at the top", "const take = () => channel.screenshot(1, 4096, 4096, false).generate(0);"},
+        {"in a handler", R"(
+            const pd = channel.pd;
+            pd.bandwidthChanged.connect(() => channel.screenshot(1, 4096, 4096, false).generate(0));
+            const take = () => {
+                pd.bandwidth = pd.bandwidth === 160e3 ? 650e3 : 160e3;
+            };)"},
+    };
+    for (const auto &[where, taker] : takers) {
+        const auto lines = aliveAtEachPrint(QString(R"(
+            const channel = qelsoftware.measurementSession.activeChannel;
+            %1
+            for (let round = 0; round < 20; ++round) {
+                take();
+                wait(5);
+                print(round);
+            }
+        )")
+                                                .arg(taker));
+        ASSERT_EQ(lines.size(), 21U);
+        // The session, the channel, its options in the handler's case, and the last one or two screenshots.
+        for (const auto &[round, alive] : lines)
+            EXPECT_LE(alive, 5) << where << ", after round " << round.toStdString();
+    }
+
+    // Bytes, here 32 MiB a round, weigh as little. Only a collection deletes the session dropped before the loop.
+    const auto lines = aliveAtEachPrint(R"(
+        const kept = qelsoftware.measurementSession.activeChannel.screenshot(1, 4096, 2048, false);
+        kept.generate(0);
+        wait(5);
+        qelsoftware.measurementSession;
+        for (let round = 0; round < 10; ++round) {
+            kept.imageAsBMPByteArray();
+            wait(1);
+        }
+        print("bytes");
+    )");
+    // The screenshot with its channel and session.
+    const std::vector<std::pair<QString, int>> expected{{"bytes", 3}, {"ended", 0}};
+    EXPECT_EQ(lines, expected);
+}
+
 #include "ScriptRunnerTest.moc"
