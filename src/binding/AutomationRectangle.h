@@ -87,21 +87,26 @@ private:
     friend class GateCollection;
     void showGate(int index, const std::array<double, 4> &edges);
     void showRemoval();
-    bool isRemoved() const { return m_deleted && m_index < 0; }
-    /// From inside the edit handler: what has become of the edge in the host.
-    void overrule(binding::Edge edge, double value) { m_edges[static_cast<size_t>(edge)] = value; }
+    /// Shows no gate, and never will again.
+    bool isRemoved() const { return (m_deleted && m_index < 0) || !reaches(); }
+    /// From inside the edit handler: what has become of the edge in the host, unless that is what it holds already.
+    void overrule(binding::Edge edge, double value) { binding::remember(m_edges[static_cast<size_t>(edge)], value); }
     /// Tells clients whatever they have not heard yet, unless that is under way already.
     void announce();
 
     void init(GateUpdater *updater);
     bool editable() const;
+    /// Whether its edits and its deletion still reach its owner, if it has one.
+    bool reaches() const;
     double shown(binding::Edge edge) const;
     void edit(binding::Edge edge, double value);
     void takeInTurn(const std::array<double, 4> &edges);
     void announceNow();
     bool announceNext();
     void announceSize(size_t axis);
-    bool deliver(size_t signal, double value);
+    template <class Value>
+    bool deliver(size_t signal, void (AutomationRectangle::*changed)(Value), Value value);
+    bool deliverValue(size_t signal, double value);
     void announceInvalid();
 
     /// What clients were last told. Edges stand as stored: an invalid rectangle reads 0.0 without saying so again.
@@ -119,18 +124,17 @@ private:
     int m_index;
     bool m_deleted = false;
     Deletion m_deletion = Deletion::None;
-    /// While a client's deletion is being announced: where the destructor leaves the request that is still due.
+    /// While an announcement is under way: where the destructor leaves a deletion request that is still due.
     std::function<void()> *m_orphanedRemoval = nullptr;
     bool m_announcing = false;
-    /// Which of the signals that carry a value, edges first, are being delivered.
-    std::array<bool, 6> m_delivering{};
+    /// Which of the signals that carry a value are being delivered: the edges, the sizes, validity and index.
+    std::array<bool, 8> m_delivering{};
     unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;
-    Told m_told;
-
     std::array<binding::Tether<double>, 4> m_edited;
     binding::Tether<> m_removal;
+    Told m_told;
 };
 
 Q_DECLARE_METATYPE(AutomationRectangle *)

@@ -60,7 +60,7 @@ QVariantList Self::gates()
 
 void Self::setGates(const Gates &gates)
 {
-    m_ledger.update(gates, std::exchange(m_suspect, none));
+    m_ledger.update(gates, std::exchange(m_suspect, {}));
     show(m_ledger.entries());
     announce();
 }
@@ -74,6 +74,19 @@ void Self::setOwner(const QObject *owner, const std::function<void(const Request
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
     for (size_t edge = 0; edge < editRequests.size(); ++edge)
         m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
+    connect(owner, &QObject::destroyed, this, &Self::loseHost);
+}
+
+// With the host's list gone, there is nothing to show and nowhere to send an edit.
+void Self::loseHost()
+{
+    for (const auto *list : {&m_following, &m_byIndex}) {
+        for (const auto &[rectangle, claim] : *list) {
+            if (rectangle)
+                disconnect(rectangle, nullptr, this, nullptr);
+        }
+    }
+    setGates({});
 }
 
 AutomationRectangle *Self::gateAtIndex(int index)
@@ -179,8 +192,9 @@ void Self::announce()
     m_announcing = true;
     while (std::exchange(m_behind, false)) {
         // Each has taken its new state already, so each tells its clients, even once the collection is gone.
-        const std::vector following = m_following;
-        for (const auto &[rectangle, claim] : following) {
+        std::vector handedOut = m_following;
+        handedOut.insert(handedOut.end(), m_byIndex.begin(), m_byIndex.end());
+        for (const auto &[rectangle, claim] : handedOut) {
             if (rectangle)
                 rectangle->announce();
         }
@@ -189,12 +203,13 @@ void Self::announce()
     }
     m_announcing = false;
     forgetDead(m_following);
+    forgetDead(m_byIndex);
     emit gatesChanged();
 }
 
 void Self::catchUpWithHost()
 {
-    const int suspect = std::exchange(m_suspect, none);
+    const auto suspect = std::exchange(m_suspect, {});
     if (m_hostReader)
         m_ledger.update(m_hostReader(), suspect);
 }
@@ -218,11 +233,11 @@ std::optional<Gate> Self::nameForRequest(const Claim &claim)
 void Self::request(const Request &request)
 {
     const QPointer alive(this);
-    m_suspect = request.meant;
+    m_suspect = {request.meant, request.kind == Request::Remove};
     m_owner.at(request.kind)(request);
     if (!alive)
         return;
-    m_suspect = none;
+    m_suspect = {};
     if (request.kind == Request::Add)
         emit gateAdded(request.gate);
     else if (request.kind == Request::Remove)

@@ -86,8 +86,9 @@ void pairUntouched(const Entries &old, const QList<Gate> &now, int suspect, int 
 }
 
 /// Where each old gate stands in the new list, or `none` if it is gone.
-QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
+QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, const GateLedger::Suspect &named)
 {
+    const int suspect = named.index;
     Places places(old.size(), now.size());
 
     // Mostly only the middle differs. Where a gate at either end could be paired otherwise, the search below decides.
@@ -129,7 +130,7 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
     }
     // and one in whose place a stranger stands has changed.
     for (int i = 0, next = 0; i < old.size(); ++i) {
-        if (places.of[i] == none && next < now.size() && !places.taken[next])
+        if (places.of[i] == none && next < now.size() && !places.taken[next] && !(i == suspect && named.leaving))
             places.pair(i, next);
         if (places.of[i] != none)
             next = places.of[i] + 1;
@@ -139,7 +140,7 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
 
 } // namespace
 
-void GateLedger::update(const QList<Gate> &gates, int suspect)
+void GateLedger::update(const QList<Gate> &gates, const Suspect &suspect)
 {
     const auto unchanged = [](const Entry &entry, const Gate &gate) { return sameGate(entry.gate, gate); };
     if (std::equal(m_entries.cbegin(), m_entries.cend(), gates.begin(), gates.end(), unchanged))
