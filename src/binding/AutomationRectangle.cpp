@@ -89,7 +89,8 @@ void Self::setOwner(const QObject *owner, const EditHandler &edited, std::functi
     for (const Edge edge : allEdges)
         m_edited[at(edge)] = {this, valueSignals[at(edge)], owner, std::bind_front(edited, edge)};
     m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
-    connect(owner, &QObject::destroyed, this, &Self::announce);
+    if (owner != this)
+        connect(owner, &QObject::destroyed, this, &Self::announce);
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }

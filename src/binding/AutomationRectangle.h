@@ -14,6 +14,9 @@ class GateUpdater;
 /// A gate or an area of interest, in the units of its diagram; phase is in degrees.
 /// While it is not valid its edges and sizes read 0.0, not NaN. The edges are not ordered, so a size may be negative.
 /// When the host changes several edges at once, a gate has them all at its first signal; an area takes them in turn.
+/// It is valid only while its edits and its deletion can reach the host. Cut off from it, because its collection, the
+/// host's list or the host's selection is gone or because a client called `disconnect()`, it turns invalid for good and
+/// takes no edit, and its receivers hear so if any are left. Each receiver's last signal carries what it reads.
 class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
 {
     Q_OBJECT
@@ -30,8 +33,8 @@ class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
     Q_PROPERTY(double width READ width NOTIFY widthChanged)
     Q_PROPERTY(double height READ height NOTIFY heightChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, and once its gate is
-    /// removed. A rectangle cut off by `disconnect()` reaches the host no more, neither with edits nor by deletion.
+    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, once its gate is
+    /// removed, and once it is cut off.
     Q_PROPERTY(int idxInCollection READ idxInCollection NOTIFY idxInCollectionChanged)
 
 public:

@@ -23,12 +23,8 @@ int indexOfShown(const Self::Gates &gates, const AutomationRectangle &rectangle)
 {
     const Gate shown(rectangle.xFrom(), rectangle.xTo(), rectangle.yFrom(), rectangle.yTo());
     const int exact = indexOfGate(gates, shown, rectangle.idxInCollection());
-    for (int i = 0; exact == none && i < gates.size(); ++i) {
-        const auto near = [&](Edge edge) { return binding::alike(edgeOf(gates[i], edge), edgeOf(shown, edge)); };
-        if (std::all_of(binding::allEdges.begin(), binding::allEdges.end(), near))
-            return i;
-    }
-    return exact;
+    const auto near = std::find_if(gates.begin(), gates.end(), std::bind_front(binding::alikeGate, shown));
+    return exact != none || near == gates.end() ? exact : static_cast<int>(near - gates.begin());
 }
 
 } // namespace
@@ -167,6 +163,11 @@ void Self::show(const Entries &entries)
     }
     m_listed = entries;
 
+    // One that does not follow reaches its gate no more once something else has changed it.
+    for (const auto &[rectangle, claim] : m_byIndex) {
+        if (rectangle && !rectangle->isRemoved() && claim->indexIn(entries) == none)
+            rectangle->showRemoval();
+    }
     for (const auto &[rectangle, claim] : m_following) {
         const int place = places.value(claim->id, none);
         if (!rectangle || rectangle->isRemoved()) {
@@ -234,6 +235,9 @@ void Self::request(const Request &request)
 {
     const QPointer alive(this);
     m_suspect = {request.meant, request.kind == Request::Remove};
+    if (request.kind >= Request::XFrom)
+        m_suspect.becomes =
+            binding::withEdge(request.gate, static_cast<Edge>(request.kind - Request::XFrom), request.value);
     m_owner.at(request.kind)(request);
     if (!alive)
         return;

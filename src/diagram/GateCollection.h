@@ -65,8 +65,8 @@ public:
     void setHostReader(std::function<Gates()> reader);
 
 public slots:
-    /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, its
-    /// edits and its deletion are dropped.
+    /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, or
+    /// removed it, the rectangle turns invalid.
     AutomationRectangle *gateAtIndex(int index);
     /// Each pair of edges is put in order. A gate that is there already is not added again.
     void addGate(double xFrom, double xTo, double yFrom, double yTo);

@@ -1,5 +1,7 @@
 #include "GateLedger.h"
 
+#include <binding/Values.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -127,6 +129,17 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, const GateLed
             ++next;
         if (next < found->second.size())
             places.pair(i, found->second[next]);
+    }
+    // one that a request changes is where its outcome stands, in order where the request reached several equal ones,
+    if (named.becomes && inRange(suspect, 0, old.size() - 1)) {
+        for (int i = 0, j = 0; i < old.size(); ++i) {
+            if (places.of[i] != none || !sameGate(old[i].gate, old[suspect].gate))
+                continue;
+            while (j < now.size() && (places.taken[j] || !alikeGate(now[j], *named.becomes)))
+                ++j;
+            if (j < now.size())
+                places.pair(i, j);
+        }
     }
     // and one in whose place a stranger stands has changed.
     for (int i = 0, next = 0; i < old.size(); ++i) {

@@ -4,6 +4,8 @@
 
 #include <QVector>
 
+#include <optional>
+
 #include <vector>
 
 namespace binding {
@@ -22,11 +24,12 @@ public:
     };
     using Entries = QVector<Entry>;
 
-    /// The gate that a request has just named: where it stood, and whether it was asked to go.
+    /// The gate that a request has just named: where it stood, and whether it was asked to go or what it is to become.
     struct Suspect
     {
         int index = -1;
         bool leaving = false;
+        std::optional<Gate> becomes = std::nullopt;
     };
 
     const Entries &entries() const { return m_entries; }

@@ -177,6 +177,7 @@ TEST_P(GateIdentity, ARectangleByIndexLetsGoOnceSomethingElseChangesItsGate)
 
     hostTakes({b, c});
     hostTakes({{0, 45, 1, 2}, c});
+    EXPECT_FALSE(rectangle->valid()) << "It reaches its gate no more";
     rectangle->setYTo(9);
     EXPECT_FALSE(collection->removeGate(rectangle));
     rectangle->deleteRectangle();
@@ -410,4 +411,34 @@ TEST_P(GateIdentity, AnEditEndsOnWhatTheRectangleReads)
             mismatches << value;
     }
     EXPECT_EQ(mismatches, QList<double>());
+}
+
+// The same for an edit of A, answered with a gate put ahead of it.
+TEST_P(GateIdentity, AnEditedGateKeepsItsRectanglesWhenAnEarlierReceiverAnswersFirst)
+{
+    for (const QString answerer : {"another collection", "the host"}) {
+        SCOPED_TRACE(answerer.toStdString());
+        hostTakes({a, b});
+        QObject context;
+        const auto answer = [&, once = false]() mutable {
+            if (hostList().size() == 2 && !std::exchange(once, true))
+                hostTakes({c, {0, 90, 1, 9}, b});
+        };
+        if (answerer == "the host")
+            onHostChange(answer, &context);
+        else
+            QObject::connect(readCollection(), &GateCollection::gatesChanged, &context, answer);
+        auto *editor = readCollection();
+        const auto first = own<Rectangle>(editor->gates());
+        const auto second = own<Rectangle>(editor->gates());
+
+        first[0]->setYTo(9);
+        EXPECT_EQ(hostGates(), "[[0, 90, 5, 6], [0, 90, 1, 9], [0, 90, 3, 4]]");
+        for (Rectangle *ofA : {first[0], second[0]}) {
+            EXPECT_EQ(ofA->idxInCollection(), 1);
+            EXPECT_EQ(shownBy(ofA), "[0, 90, 1, 9]");
+        }
+        EXPECT_EQ(second[1]->idxInCollection(), 2);
+        hostTakes({});
+    }
 }
