@@ -137,6 +137,7 @@ private:
     Condition m_editableSource;
     std::array<binding::Tether<double>, 4> m_edited;
     binding::Tether<> m_removal;
+    /// After the tethers, for it starts from `valid()`, which asks them.
     Told m_told;
 };
 

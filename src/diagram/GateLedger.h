@@ -5,7 +5,6 @@
 #include <QVector>
 
 #include <optional>
-
 #include <vector>
 
 namespace binding {
