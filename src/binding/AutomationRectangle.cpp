@@ -99,9 +99,11 @@ double Self::yFrom() const { return shown(Edge::YFrom); }
 double Self::yTo() const { return shown(Edge::YTo); }
 double Self::width() const { return xTo() - xFrom(); }
 double Self::height() const { return yTo() - yFrom(); }
-bool Self::valid() const { return m_validSource.value() && !m_deleted && reaches(); }
+bool Self::valid() const { return shows(reaches()); }
 bool Self::editable() const { return m_editableSource.value() && !m_deleted && reaches(); }
-int Self::idxInCollection() const { return reaches() ? m_index : -1; }
+int Self::idxInCollection() const { return indexIf(reaches()); }
+bool Self::shows(bool reaching) const { return m_validSource.value() && !m_deleted && reaching; }
+int Self::indexIf(bool reaching) const { return reaching ? m_index : -1; }
 
 bool Self::reaches() const
 {
@@ -125,8 +127,11 @@ void Self::deleteRectangle()
 
 void Self::showGate(int index, const std::array<double, 4> &edges)
 {
+    // The collection has made sure that it still reaches it.
     m_index = index;
-    for (size_t i = 0; i < edges.size() && editable(); ++i)
+    if (!m_editableSource.value() || m_deleted)
+        return;
+    for (size_t i = 0; i < edges.size(); ++i)
         binding::remember(m_edges[i], edges[i]);
 }
 
@@ -194,9 +199,13 @@ void Self::announceNow()
 // the state as it is by then.
 bool Self::announceNext()
 {
-    if (!m_delivering[validSignal] && m_told.valid != valid()) {
+    // Nothing here changes the state until a signal goes out, and each step ends with one.
+    const bool reaching = reaches();
+    const bool isValid = shows(reaching);
+    const int index = indexIf(reaching);
+    if (!m_delivering[validSignal] && m_told.valid != isValid) {
         // Valid again, it shows the edges that clients heard last, and says nothing of them.
-        if ((m_told.valid = valid()))
+        if ((m_told.valid = isValid))
             m_told.sizes = {span(m_told.edges, 0), span(m_told.edges, 1)};
         deliver(validSignal, &Self::validChanged, m_told.valid);
         return true;
@@ -206,9 +215,9 @@ bool Self::announceNext()
         m_removal();
         return true;
     }
-    if (!m_delivering[indexSignal] && m_told.index != idxInCollection()) {
-        m_told.index = idxInCollection();
-        deliver(indexSignal, &Self::idxInCollectionChanged, m_told.index);
+    if (!m_delivering[indexSignal] && m_told.index != index) {
+        m_told.index = index;
+        deliver(indexSignal, &Self::idxInCollectionChanged, index);
         return true;
     }
     if (m_deletion == Deletion::Done) {
@@ -216,7 +225,7 @@ bool Self::announceNext()
         emit deleteInitiated();
         return true;
     }
-    if (!valid() && !editable())
+    if (!isValid && !editable())
         return false;
     for (const Edge edge : allEdges) {
         if (!m_delivering[at(edge)] && !binding::identical(m_told.edges[at(edge)], m_edges[at(edge)])) {

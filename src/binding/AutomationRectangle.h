@@ -90,8 +90,8 @@ private:
     friend class GateCollection;
     void showGate(int index, const std::array<double, 4> &edges);
     void showRemoval();
-    /// Shows no gate, and never will again.
-    bool isRemoved() const { return (m_deleted && m_index < 0) || !reaches(); }
+    /// Shows no gate, and never will again. One that is cut off shows none either, but asking that costs more.
+    bool isRemoved() const { return m_deleted && m_index < 0; }
     /// From inside the edit handler: what has become of the edge in the host, unless that is what it holds already.
     void overrule(binding::Edge edge, double value) { binding::remember(m_edges[static_cast<size_t>(edge)], value); }
     /// Tells clients whatever they have not heard yet, unless that is under way already.
@@ -101,6 +101,8 @@ private:
     bool editable() const;
     /// Whether its edits and its deletion still reach its owner, if it has one.
     bool reaches() const;
+    bool shows(bool reaching) const;
+    int indexIf(bool reaching) const;
     double shown(binding::Edge edge) const;
     void edit(binding::Edge edge, double value);
     void takeInTurn(const std::array<double, 4> &edges);

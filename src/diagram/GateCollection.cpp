@@ -29,9 +29,12 @@ int indexOfShown(const Self::Gates &gates, const AutomationRectangle &rectangle)
 
 } // namespace
 
-void Self::forgetDead(std::vector<HandedOut> &handedOut)
+// Those that are only cut off cost no more than the others while they stay, so they go only when the list is full.
+void Self::forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo)
 {
-    std::erase_if(handedOut, [](const auto &entry) { return !entry.rectangle || entry.rectangle->isRemoved(); });
+    std::erase_if(handedOut, [cutOffToo](const auto &entry) {
+        return !entry.rectangle || entry.rectangle->isRemoved() || (cutOffToo && !entry.rectangle->reaches());
+    });
 }
 
 int Self::Claim::indexIn(const Entries &entries) const
@@ -140,7 +143,7 @@ AutomationRectangle *Self::makeRectangle(int index, bool follows)
 
     std::vector<HandedOut> &list = follows ? m_following : m_byIndex;
     if (list.size() == list.capacity() && !m_announcing)
-        forgetDead(list);
+        forgetDead(list, true);
     list.push_back({rectangle, claim});
     return rectangle;
 }
@@ -203,8 +206,8 @@ void Self::announce()
             return;
     }
     m_announcing = false;
-    forgetDead(m_following);
-    forgetDead(m_byIndex);
+    forgetDead(m_following, false);
+    forgetDead(m_byIndex, false);
     emit gatesChanged();
 }
 

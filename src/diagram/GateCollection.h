@@ -104,7 +104,7 @@ private:
         std::shared_ptr<Claim> claim;
     };
 
-    static void forgetDead(std::vector<HandedOut> &handedOut);
+    static void forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo);
     AutomationRectangle *makeRectangle(int index, bool follows);
     void show(const Entries &entries);
     void announce();
