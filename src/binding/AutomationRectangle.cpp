@@ -24,6 +24,9 @@ size_t axisOf(Edge edge) { return at(edge) / 2; }
 
 size_t sizeSignal(size_t axis) { return 4 + axis; }
 
+constexpr size_t validSignal = 6;
+constexpr size_t indexSignal = 7;
+
 double span(const std::array<double, 4> &edges, size_t axis) { return edges[2 * axis + 1] - edges[2 * axis]; }
 
 } // namespace
@@ -52,7 +55,8 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
 }
 
 // A client that destroys the rectangle on hearing of its deletion still wants the gate gone. That is asked for once the
-// rectangle is gone, for the answer runs client code, which must not meet it half destroyed.
+// rectangle is gone, by the announcement that was to ask, for the answer runs client code, which must not meet it half
+// destroyed.
 AutomationRectangle::~AutomationRectangle()
 {
     if (m_deletion == Deletion::Asked && m_orphanedRemoval)
@@ -85,6 +89,8 @@ void Self::setOwner(const QObject *owner, const EditHandler &edited, std::functi
     for (const Edge edge : allEdges)
         m_edited[at(edge)] = {this, valueSignals[at(edge)], owner, std::bind_front(edited, edge)};
     m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
+    if (owner != this)
+        connect(owner, &QObject::destroyed, this, &Self::announce);
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }
@@ -93,9 +99,17 @@ double Self::yFrom() const { return shown(Edge::YFrom); }
 double Self::yTo() const { return shown(Edge::YTo); }
 double Self::width() const { return xTo() - xFrom(); }
 double Self::height() const { return yTo() - yFrom(); }
-bool Self::valid() const { return m_validSource.value() && !m_deleted; }
-bool Self::editable() const { return m_editableSource.value() && !m_deleted; }
-int Self::idxInCollection() const { return m_index; }
+bool Self::valid() const { return shows(reaches()); }
+bool Self::editable() const { return m_editableSource.value() && !m_deleted && reaches(); }
+int Self::idxInCollection() const { return indexIf(reaches()); }
+bool Self::shows(bool reaching) const { return m_validSource.value() && !m_deleted && reaching; }
+int Self::indexIf(bool reaching) const { return reaching ? m_index : -1; }
+
+bool Self::reaches() const
+{
+    return !m_removal.cut()
+           && std::none_of(m_edited.begin(), m_edited.end(), std::mem_fn(&binding::Tether<double>::cut));
+}
 
 void Self::setXFrom(double value) { edit(Edge::XFrom, value); }
 void Self::setXTo(double value) { edit(Edge::XTo, value); }
@@ -108,20 +122,16 @@ void Self::deleteRectangle()
         return;
     m_deleted = true;
     m_deletion = Deletion::Asked;
-    std::function<void()> orphanedRemoval;
-    m_orphanedRemoval = &orphanedRemoval;
-    const QPointer alive(this);
     announceNow();
-    if (alive)
-        m_orphanedRemoval = nullptr;
-    else if (orphanedRemoval)
-        orphanedRemoval();
 }
 
 void Self::showGate(int index, const std::array<double, 4> &edges)
 {
+    // The collection has made sure that it still reaches it.
     m_index = index;
-    for (size_t i = 0; i < edges.size() && editable(); ++i)
+    if (!m_editableSource.value() || m_deleted)
+        return;
+    for (size_t i = 0; i < edges.size(); ++i)
         binding::remember(m_edges[i], edges[i]);
 }
 
@@ -172,22 +182,32 @@ void Self::announceNow()
 {
     const QPointer alive(this);
     const bool outer = !std::exchange(m_announcing, true);
+    std::function<void()> orphanedRemoval;
+    if (outer)
+        m_orphanedRemoval = &orphanedRemoval;
     while (alive && announceNext()) {
     }
-    if (alive && outer)
+    if (alive && outer) {
         m_announcing = false;
+        m_orphanedRemoval = nullptr;
+    } else if (!alive && orphanedRemoval) {
+        orphanedRemoval();
+    }
 }
 
 // One step at a time, in the order of validity, index, deletion, edges, each edge with its size, and each step with
 // the state as it is by then.
 bool Self::announceNext()
 {
-    const QPointer alive(this);
-    if (m_told.valid != valid()) {
+    // Nothing here changes the state until a signal goes out, and each step ends with one.
+    const bool reaching = reaches();
+    const bool isValid = shows(reaching);
+    const int index = indexIf(reaching);
+    if (!m_delivering[validSignal] && m_told.valid != isValid) {
         // Valid again, it shows the edges that clients heard last, and says nothing of them.
-        if ((m_told.valid = valid()))
+        if ((m_told.valid = isValid))
             m_told.sizes = {span(m_told.edges, 0), span(m_told.edges, 1)};
-        emit validChanged(m_told.valid);
+        deliver(validSignal, &Self::validChanged, m_told.valid);
         return true;
     }
     if (m_deletion == Deletion::Asked && !m_told.valid) {
@@ -195,9 +215,9 @@ bool Self::announceNext()
         m_removal();
         return true;
     }
-    if (m_told.index != m_index) {
-        m_told.index = m_index;
-        emit idxInCollectionChanged(m_index);
+    if (!m_delivering[indexSignal] && m_told.index != index) {
+        m_told.index = index;
+        deliver(indexSignal, &Self::idxInCollectionChanged, index);
         return true;
     }
     if (m_deletion == Deletion::Done) {
@@ -205,12 +225,12 @@ bool Self::announceNext()
         emit deleteInitiated();
         return true;
     }
-    if (!valid() && !editable())
+    if (!isValid && !editable())
         return false;
     for (const Edge edge : allEdges) {
-        if (!m_delivering[at(edge)] && !binding::alike(m_told.edges[at(edge)], m_edges[at(edge)])) {
+        if (!m_delivering[at(edge)] && !binding::identical(m_told.edges[at(edge)], m_edges[at(edge)])) {
             m_told.edges[at(edge)] = m_edges[at(edge)];
-            if (deliver(at(edge), m_edges[at(edge)]))
+            if (deliverValue(at(edge), m_edges[at(edge)]))
                 announceSize(axisOf(edge));
             return true;
         }
@@ -223,23 +243,31 @@ void Self::announceSize(size_t axis)
     const auto size = [this, axis] { return axis == 0 ? width() : height(); };
     while (valid() && !m_delivering[sizeSignal(axis)] && !binding::alike(m_told.sizes[axis], size())) {
         m_told.sizes[axis] = size();
-        if (!deliver(sizeSignal(axis), m_told.sizes[axis]))
+        if (!deliverValue(sizeSignal(axis), m_told.sizes[axis]))
             return;
     }
 }
 
-// A value that comes up while its signal is being delivered, from a handler or from the zeros of an invalidation, is
-// left to that delivery, so that every receiver hears it after the one that it replaces.
-bool Self::deliver(size_t signal, double value)
+// Every signal goes out here. A value that comes up while its signal is being delivered, from a handler or from an
+// invalidation, is left to that delivery, so that every receiver hears it after the one that it replaces.
+template <class Value>
+bool Self::deliver(size_t signal, void (Self::*changed)(Value), Value value)
 {
     const QPointer alive(this);
-    const bool toldValid = m_told.valid;
     m_delivering[signal] = true;
-    emit(this->*valueSignals[signal])(value);
+    emit(this->*changed)(value);
     if (!alive)
         return false;
     m_delivering[signal] = false;
-    return !toldValid || m_told.valid || value == 0.0 || deliver(signal, 0.0);
+    return true;
+}
+
+// An edge or size that was under way when the rectangle turned invalid missed its zero.
+bool Self::deliverValue(size_t signal, double value)
+{
+    const bool toldValid = m_told.valid;
+    return deliver(signal, valueSignals[signal], value)
+           && (!toldValid || m_told.valid || value == 0.0 || deliverValue(signal, 0.0));
 }
 
 // On the rectangle's own `validChanged`, and so ahead of every client: whatever clients last heard drops to zero.
@@ -251,13 +279,13 @@ void Self::announceInvalid()
     const Told told = m_told;
     for (const Edge edge : allEdges) {
         if (alive && told.edges[at(edge)] != 0.0 && !m_delivering[at(edge)])
-            emit(this->*valueSignals[at(edge)])(0.0);
+            deliver(at(edge), valueSignals[at(edge)], 0.0);
     }
     for (const size_t axis : {0, 1}) {
         if (alive && (told.edges[2 * axis] != 0.0 || told.edges[2 * axis + 1] != 0.0 || told.sizes[axis] != 0.0)) {
             m_told.sizes[axis] = 0.0;
             if (!m_delivering[sizeSignal(axis)])
-                emit(this->*valueSignals[sizeSignal(axis)])(0.0);
+                deliver(sizeSignal(axis), valueSignals[sizeSignal(axis)], 0.0);
         }
     }
 }

@@ -14,6 +14,9 @@ class GateUpdater;
 /// A gate or an area of interest, in the units of its diagram; phase is in degrees.
 /// While it is not valid its edges and sizes read 0.0, not NaN. The edges are not ordered, so a size may be negative.
 /// When the host changes several edges at once, a gate has them all at its first signal; an area takes them in turn.
+/// It is valid only while its edits and its deletion can reach the host. Cut off from it, because its collection, the
+/// host's list or the host's selection is gone or because a client called `disconnect()`, it turns invalid for good and
+/// takes no edit, and its receivers hear so if any are left. Each receiver's last signal carries what it reads.
 class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
 {
     Q_OBJECT
@@ -30,8 +33,8 @@ class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
     Q_PROPERTY(double width READ width NOTIFY widthChanged)
     Q_PROPERTY(double height READ height NOTIFY heightChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, and once its gate is
-    /// removed. A rectangle cut off by `disconnect()` reaches the host no more, neither with edits nor by deletion.
+    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, once its gate is
+    /// removed, and once it is cut off.
     Q_PROPERTY(int idxInCollection READ idxInCollection NOTIFY idxInCollectionChanged)
 
 public:
@@ -87,21 +90,28 @@ private:
     friend class GateCollection;
     void showGate(int index, const std::array<double, 4> &edges);
     void showRemoval();
+    /// Shows no gate, and never will again. One that is cut off shows none either, but asking that costs more.
     bool isRemoved() const { return m_deleted && m_index < 0; }
-    /// From inside the edit handler: what has become of the edge in the host.
-    void overrule(binding::Edge edge, double value) { m_edges[static_cast<size_t>(edge)] = value; }
+    /// From inside the edit handler: what has become of the edge in the host, unless that is what it holds already.
+    void overrule(binding::Edge edge, double value) { binding::remember(m_edges[static_cast<size_t>(edge)], value); }
     /// Tells clients whatever they have not heard yet, unless that is under way already.
     void announce();
 
     void init(GateUpdater *updater);
     bool editable() const;
+    /// Whether its edits and its deletion still reach its owner, if it has one.
+    bool reaches() const;
+    bool shows(bool reaching) const;
+    int indexIf(bool reaching) const;
     double shown(binding::Edge edge) const;
     void edit(binding::Edge edge, double value);
     void takeInTurn(const std::array<double, 4> &edges);
     void announceNow();
     bool announceNext();
     void announceSize(size_t axis);
-    bool deliver(size_t signal, double value);
+    template <class Value>
+    bool deliver(size_t signal, void (AutomationRectangle::*changed)(Value), Value value);
+    bool deliverValue(size_t signal, double value);
     void announceInvalid();
 
     /// What clients were last told. Edges stand as stored: an invalid rectangle reads 0.0 without saying so again.
@@ -119,18 +129,18 @@ private:
     int m_index;
     bool m_deleted = false;
     Deletion m_deletion = Deletion::None;
-    /// While a client's deletion is being announced: where the destructor leaves the request that is still due.
+    /// While an announcement is under way: where the destructor leaves a deletion request that is still due.
     std::function<void()> *m_orphanedRemoval = nullptr;
     bool m_announcing = false;
-    /// Which of the signals that carry a value, edges first, are being delivered.
-    std::array<bool, 6> m_delivering{};
+    /// Which of the signals that carry a value are being delivered: the edges, the sizes, validity and index.
+    std::array<bool, 8> m_delivering{};
     unsigned m_updates = 0;
     Condition m_validSource;
     Condition m_editableSource;
-    Told m_told;
-
     std::array<binding::Tether<double>, 4> m_edited;
     binding::Tether<> m_removal;
+    /// After the tethers, for it starts from `valid()`, which asks them.
+    Told m_told;
 };
 
 Q_DECLARE_METATYPE(AutomationRectangle *)

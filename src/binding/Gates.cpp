@@ -35,6 +35,12 @@ bool sameGate(const Gate &a, const Gate &b)
                && identical(a.yTo(), b.yTo()));
 }
 
+bool alikeGate(const Gate &a, const Gate &b)
+{
+    return std::all_of(allEdges.begin(), allEdges.end(),
+                       [&](Edge edge) { return alike(edgeOf(a, edge), edgeOf(b, edge)); });
+}
+
 int indexOfGate(const QList<Gate> &gates, const Gate &gate, int preferred)
 {
     if (inRange(preferred, 0, gates.size() - 1) && sameGate(gates[preferred], gate))

@@ -18,6 +18,9 @@ Gate withEdge(Gate gate, Edge edge, double value);
 /// The gate's own equality, except that one with a NaN edge is still itself.
 bool sameGate(const Gate &a, const Gate &b);
 
+/// Every edge `alike`, as an edge that has been to the host's unit and back is.
+bool alikeGate(const Gate &a, const Gate &b);
+
 /// `preferred` if the gate there is the same; else the index of the first that is, or -1.
 int indexOfGate(const QList<Gate> &gates, const Gate &gate, int preferred = -1);
 

@@ -23,19 +23,18 @@ int indexOfShown(const Self::Gates &gates, const AutomationRectangle &rectangle)
 {
     const Gate shown(rectangle.xFrom(), rectangle.xTo(), rectangle.yFrom(), rectangle.yTo());
     const int exact = indexOfGate(gates, shown, rectangle.idxInCollection());
-    for (int i = 0; exact == none && i < gates.size(); ++i) {
-        const auto near = [&](Edge edge) { return binding::alike(edgeOf(gates[i], edge), edgeOf(shown, edge)); };
-        if (std::all_of(binding::allEdges.begin(), binding::allEdges.end(), near))
-            return i;
-    }
-    return exact;
+    const auto near = std::find_if(gates.begin(), gates.end(), std::bind_front(binding::alikeGate, shown));
+    return exact != none || near == gates.end() ? exact : static_cast<int>(near - gates.begin());
 }
 
 } // namespace
 
-void Self::forgetDead(std::vector<HandedOut> &handedOut)
+// Those that are only cut off cost no more than the others while they stay, so they go only when the list is full.
+void Self::forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo)
 {
-    std::erase_if(handedOut, [](const auto &entry) { return !entry.rectangle || entry.rectangle->isRemoved(); });
+    std::erase_if(handedOut, [cutOffToo](const auto &entry) {
+        return !entry.rectangle || entry.rectangle->isRemoved() || (cutOffToo && !entry.rectangle->reaches());
+    });
 }
 
 int Self::Claim::indexIn(const Entries &entries) const
@@ -60,7 +59,7 @@ QVariantList Self::gates()
 
 void Self::setGates(const Gates &gates)
 {
-    m_ledger.update(gates, std::exchange(m_suspect, none));
+    m_ledger.update(gates, std::exchange(m_suspect, {}));
     show(m_ledger.entries());
     announce();
 }
@@ -74,6 +73,19 @@ void Self::setOwner(const QObject *owner, const std::function<void(const Request
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
     for (size_t edge = 0; edge < editRequests.size(); ++edge)
         m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
+    connect(owner, &QObject::destroyed, this, &Self::loseHost);
+}
+
+// With the host's list gone, there is nothing to show and nowhere to send an edit.
+void Self::loseHost()
+{
+    for (const auto *list : {&m_following, &m_byIndex}) {
+        for (const auto &[rectangle, claim] : *list) {
+            if (rectangle)
+                disconnect(rectangle, nullptr, this, nullptr);
+        }
+    }
+    setGates({});
 }
 
 AutomationRectangle *Self::gateAtIndex(int index)
@@ -131,7 +143,7 @@ AutomationRectangle *Self::makeRectangle(int index, bool follows)
 
     std::vector<HandedOut> &list = follows ? m_following : m_byIndex;
     if (list.size() == list.capacity() && !m_announcing)
-        forgetDead(list);
+        forgetDead(list, true);
     list.push_back({rectangle, claim});
     return rectangle;
 }
@@ -154,6 +166,11 @@ void Self::show(const Entries &entries)
     }
     m_listed = entries;
 
+    // One that does not follow reaches its gate no more once something else has changed it.
+    for (const auto &[rectangle, claim] : m_byIndex) {
+        if (rectangle && !rectangle->isRemoved() && claim->indexIn(entries) == none)
+            rectangle->showRemoval();
+    }
     for (const auto &[rectangle, claim] : m_following) {
         const int place = places.value(claim->id, none);
         if (!rectangle || rectangle->isRemoved()) {
@@ -179,8 +196,9 @@ void Self::announce()
     m_announcing = true;
     while (std::exchange(m_behind, false)) {
         // Each has taken its new state already, so each tells its clients, even once the collection is gone.
-        const std::vector following = m_following;
-        for (const auto &[rectangle, claim] : following) {
+        std::vector handedOut = m_following;
+        handedOut.insert(handedOut.end(), m_byIndex.begin(), m_byIndex.end());
+        for (const auto &[rectangle, claim] : handedOut) {
             if (rectangle)
                 rectangle->announce();
         }
@@ -188,13 +206,14 @@ void Self::announce()
             return;
     }
     m_announcing = false;
-    forgetDead(m_following);
+    forgetDead(m_following, false);
+    forgetDead(m_byIndex, false);
     emit gatesChanged();
 }
 
 void Self::catchUpWithHost()
 {
-    const int suspect = std::exchange(m_suspect, none);
+    const auto suspect = std::exchange(m_suspect, {});
     if (m_hostReader)
         m_ledger.update(m_hostReader(), suspect);
 }
@@ -218,11 +237,14 @@ std::optional<Gate> Self::nameForRequest(const Claim &claim)
 void Self::request(const Request &request)
 {
     const QPointer alive(this);
-    m_suspect = request.meant;
+    m_suspect = {request.meant, request.kind == Request::Remove};
+    if (request.kind >= Request::XFrom)
+        m_suspect.becomes =
+            binding::withEdge(request.gate, static_cast<Edge>(request.kind - Request::XFrom), request.value);
     m_owner.at(request.kind)(request);
     if (!alive)
         return;
-    m_suspect = none;
+    m_suspect = {};
     if (request.kind == Request::Add)
         emit gateAdded(request.gate);
     else if (request.kind == Request::Remove)

@@ -17,7 +17,9 @@
 class AutomationRectangle;
 
 /// The gates of one diagram. A client's changes are requests to the host; the list changes when the host answers.
-/// The caller owns every rectangle, and edits through one reach the host only while the collection lives.
+/// The caller owns every rectangle. Edits through one reach the host only while the collection and the host's list
+/// live, and once either is gone the rectangle reads invalid; a client that disconnects a rectangle cuts it off as
+/// well.
 ///
 /// A request through a rectangle reaches its own gate, or none once that is gone, also from inside a signal: the list
 /// and all its rectangles are up to date before the first signal of a change.
@@ -63,8 +65,8 @@ public:
     void setHostReader(std::function<Gates()> reader);
 
 public slots:
-    /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, its
-    /// edits and its deletion are dropped.
+    /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, or
+    /// removed it, the rectangle turns invalid.
     AutomationRectangle *gateAtIndex(int index);
     /// Each pair of edges is put in order. A gate that is there already is not added again.
     void addGate(double xFrom, double xTo, double yFrom, double yTo);
@@ -102,10 +104,11 @@ private:
         std::shared_ptr<Claim> claim;
     };
 
-    static void forgetDead(std::vector<HandedOut> &handedOut);
+    static void forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo);
     AutomationRectangle *makeRectangle(int index, bool follows);
     void show(const Entries &entries);
     void announce();
+    void loseHost();
     void catchUpWithHost();
     bool hostHolds(const binding::Gate &gate) const;
     std::optional<binding::Gate> nameForRequest(const Claim &claim);
@@ -122,8 +125,8 @@ private:
     /// Those that follow their gates; rectangles from `gateAtIndex` are kept apart, only to be known again.
     std::vector<HandedOut> m_following;
     std::vector<HandedOut> m_byIndex;
-    /// Where a request that is under way expects its gate, for the ledger to match the host's answer.
-    int m_suspect = -1;
+    /// The gate of a request that is under way, for the ledger to match the host's answer.
+    binding::GateLedger::Suspect m_suspect;
     bool m_announcing = false;
     bool m_behind = false;
 };

@@ -1,5 +1,7 @@
 #include "GateLedger.h"
 
+#include <binding/Values.h>
+
 #include <algorithm>
 #include <bit>
 #include <cmath>
@@ -86,8 +88,9 @@ void pairUntouched(const Entries &old, const QList<Gate> &now, int suspect, int 
 }
 
 /// Where each old gate stands in the new list, or `none` if it is gone.
-QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
+QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, const GateLedger::Suspect &named)
 {
+    const int suspect = named.index;
     Places places(old.size(), now.size());
 
     // Mostly only the middle differs. Where a gate at either end could be paired otherwise, the search below decides.
@@ -127,9 +130,20 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
         if (next < found->second.size())
             places.pair(i, found->second[next]);
     }
+    // one that a request changes is where its outcome stands, in order where the request reached several equal ones,
+    if (named.becomes && inRange(suspect, 0, old.size() - 1)) {
+        for (int i = 0, j = 0; i < old.size(); ++i) {
+            if (places.of[i] != none || !sameGate(old[i].gate, old[suspect].gate))
+                continue;
+            while (j < now.size() && (places.taken[j] || !alikeGate(now[j], *named.becomes)))
+                ++j;
+            if (j < now.size())
+                places.pair(i, j);
+        }
+    }
     // and one in whose place a stranger stands has changed.
     for (int i = 0, next = 0; i < old.size(); ++i) {
-        if (places.of[i] == none && next < now.size() && !places.taken[next])
+        if (places.of[i] == none && next < now.size() && !places.taken[next] && !(i == suspect && named.leaving))
             places.pair(i, next);
         if (places.of[i] != none)
             next = places.of[i] + 1;
@@ -139,7 +153,7 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, int suspect)
 
 } // namespace
 
-void GateLedger::update(const QList<Gate> &gates, int suspect)
+void GateLedger::update(const QList<Gate> &gates, const Suspect &suspect)
 {
     const auto unchanged = [](const Entry &entry, const Gate &gate) { return sameGate(entry.gate, gate); };
     if (std::equal(m_entries.cbegin(), m_entries.cend(), gates.begin(), gates.end(), unchanged))

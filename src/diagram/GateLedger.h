@@ -4,6 +4,7 @@
 
 #include <QVector>
 
+#include <optional>
 #include <vector>
 
 namespace binding {
@@ -22,10 +23,19 @@ public:
     };
     using Entries = QVector<Entry>;
 
+    /// The gate that a request has just named: where it stood, and whether it was asked to go or what it is to become.
+    struct Suspect
+    {
+        int index = -1;
+        bool leaving = false;
+        std::optional<Gate> becomes = std::nullopt;
+    };
+
     const Entries &entries() const { return m_entries; }
 
-    /// Where the lists leave it open which of several equal gates has gone, it is the one at `suspect`, else the first.
-    void update(const QList<Gate> &gates, int suspect);
+    /// Where the lists leave it open which of several equal gates has gone, it is the suspect, else the first. A
+    /// suspect asked to go stays itself or goes, and is never taken for a gate that has changed.
+    void update(const QList<Gate> &gates, const Suspect &suspect);
 
 private:
     Entries m_entries;

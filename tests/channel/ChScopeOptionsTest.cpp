@@ -234,3 +234,19 @@ TEST_F(ScopeOptions, AnAreaDestroyedOnHearingOfItsDeletionIsGoneForTheHostsNextS
     EXPECT_FALSE(area);
     EXPECT_EQ(calls.take(), Texts{"resetSelection()"});
 }
+
+TEST_F(ScopeOptions, AnAreaDeletedOnHearingThatItIsValidEndsInvalidForTheLaterReceivers)
+{
+    auto *area = own(scope->areaOfInterest());
+    QObject::connect(area, &AutomationRectangle::validChanged, [area, once = false](bool valid) mutable {
+        if (valid && !std::exchange(once, true))
+            area->deleteRectangle();
+    });
+    Recorder later(area);
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    EXPECT_FALSE(area->valid());
+    EXPECT_FALSE(selection->selection());
+    const Texts heard = later.take();
+    EXPECT_EQ(heard.filter("valid").last(), "validChanged(false)");
+    EXPECT_EQ(heard.last(), "deleteInitiated()");
+}

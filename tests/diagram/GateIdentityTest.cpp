@@ -177,6 +177,7 @@ TEST_P(GateIdentity, ARectangleByIndexLetsGoOnceSomethingElseChangesItsGate)
 
     hostTakes({b, c});
     hostTakes({{0, 45, 1, 2}, c});
+    EXPECT_FALSE(rectangle->valid()) << "It reaches its gate no more";
     rectangle->setYTo(9);
     EXPECT_FALSE(collection->removeGate(rectangle));
     rectangle->deleteRectangle();
@@ -248,7 +249,8 @@ TEST_P(GateIdentity, AClientMayCutOffAndDestroyWhatItHolds)
     QObject::connect(collection, &QObject::destroyed, [late = rectangles().last()] { late->deleteRectangle(); });
     Recorder heard(all[2]);
     collection->removeGateAtIndex(1);
-    EXPECT_EQ(heard.takeLine(), "idxInCollection(1)");
+    EXPECT_EQ(heard.takeLine(), "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)")
+        << "Cut off with its collection";
     EXPECT_EQ(hostGates(), "[[0, 45, 1, 2], [0, 90, 5, 6]]");
 }
 
@@ -310,5 +312,133 @@ TEST_P(GateIdentity, ARectangleDestroyedOnHearingOfItsDeletionIsGoneForEveryLate
         doomed->deleteRectangle();
         EXPECT_FALSE(doomed) << i;
         EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]") << i;
+    }
+}
+
+// The host holds [A, Z]. A client deletes A through one collection, and a receiver of the host's signal that comes
+// ahead of that collection answers with an edit of Z.
+TEST_P(GateIdentity, AGateAskedToGoIsPairedWithNoOtherWhenAnEarlierReceiverAnswersFirst)
+{
+    const Gate z = b;
+    using Deletion = std::function<void(GateCollection *, Rectangle *)>;
+    const QList<std::pair<const char *, Deletion>> deletions{
+        {"deleteRectangle", [](GateCollection *, Rectangle *ofA) { ofA->deleteRectangle(); }},
+        {"removeGate", [](GateCollection *deleter, Rectangle *ofA) { deleter->removeGate(ofA); }},
+        {"removeGateAtIndex", [](GateCollection *deleter, Rectangle *) { deleter->removeGateAtIndex(0); }},
+    };
+    const QStringList answerers{"another collection", "the host"};
+    for (const auto &[deletionName, remove] : deletions) {
+        for (const QString &answerer : answerers) {
+            SCOPED_TRACE(QString("%1, answered by %2").arg(deletionName, answerer).toStdString());
+            hostTakes({a, z});
+            QObject context;
+            const auto answer = [&, once = false]() mutable {
+                if (hostList().size() == 1 && !std::exchange(once, true))
+                    hostTakes({{0, 90, 3, 9}});
+            };
+            if (answerer == "the host") {
+                onHostChange(answer, &context);
+            } else {
+                auto *earlier = readCollection();
+                QObject::connect(earlier, &GateCollection::gatesChanged, &context, answer);
+            }
+            auto *deleter = readCollection();
+            const auto first = own<Rectangle>(deleter->gates());
+            const auto second = own<Rectangle>(deleter->gates());
+
+            remove(deleter, first[0]);
+            EXPECT_EQ(hostGates(), "[[0, 90, 3, 9]]");
+            for (Rectangle *ofA : {first[0], second[0]}) {
+                EXPECT_FALSE(ofA->valid());
+                EXPECT_EQ(ofA->idxInCollection(), -1);
+            }
+            for (Rectangle *ofZ : {first[1], second[1]}) {
+                EXPECT_TRUE(ofZ->valid());
+                EXPECT_EQ(ofZ->idxInCollection(), 0);
+                EXPECT_EQ(shownBy(ofZ), "[0, 90, 3, 9]");
+            }
+            second[0]->setXTo(45);
+            EXPECT_EQ(hostGates(), "[[0, 90, 3, 9]]");
+        }
+    }
+}
+
+// A receiver changes the index or the validity again from inside its signal; the later receivers must hear the newer
+// value last, in the order that the rectangle announces it.
+TEST_P(GateIdentity, AnIndexChangedFromInsideItsOwnSignalReachesTheLaterReceiversLast)
+{
+    using Action = std::function<void(Rectangle *)>;
+    const QList<std::pair<const char *, Action>> actions{
+        {"deletion", [](Rectangle *rectangle) { rectangle->deleteRectangle(); }},
+        {"host inserts a gate ahead",
+         [this](Rectangle *) {
+             hostTakes({c, {0, 90, 7, 8}, a, b});
+         }},
+        {"another collection removes the gate", [this](Rectangle *) { readCollection()->removeGateAtIndex(2); }},
+    };
+    for (const auto &[name, act] : actions) {
+        SCOPED_TRACE(name);
+        Rectangle *ofB = rectanglesOver({a, b}).last();
+        QObject context;
+        QObject::connect(ofB, &Rectangle::idxInCollectionChanged, &context, [&, once = false]() mutable {
+            if (!std::exchange(once, true))
+                act(ofB);
+        });
+        Recorder later(ofB);
+        hostTakes({c, a, b});
+        const Texts heard = later.take();
+        EXPECT_EQ(heard.filter("idxInCollection").last(),
+                  QString("idxInCollectionChanged(%1)").arg(ofB->idxInCollection()));
+        EXPECT_EQ(heard.filter("valid").value(heard.filter("valid").size() - 1, "validChanged(true)"),
+                  QString("validChanged(%1)").arg(ofB->valid() ? "true" : "false"));
+        hostTakes({});
+    }
+}
+
+// The host holds phase as a fraction of a period, which does not always turn back into the same degrees.
+TEST_P(GateIdentity, AnEditEndsOnWhatTheRectangleReads)
+{
+    Rectangle *rectangle = rectanglesOver({{0, 1, 1, 2}}).first();
+    double lastHeard = 0;
+    QObject::connect(rectangle, &Rectangle::xToChanged, [&](double x) { lastHeard = x; });
+    QList<double> values{1.9, 29};
+    for (int degrees = 2; degrees <= 720; ++degrees)
+        values << degrees;
+    QList<double> mismatches;
+    for (const double value : values) {
+        rectangle->setXTo(value);
+        if (!binding::identical(lastHeard, rectangle->xTo()) || !binding::alike(rectangle->xTo(), value))
+            mismatches << value;
+    }
+    EXPECT_EQ(mismatches, QList<double>());
+}
+
+// The same for an edit of A, answered with a gate put ahead of it.
+TEST_P(GateIdentity, AnEditedGateKeepsItsRectanglesWhenAnEarlierReceiverAnswersFirst)
+{
+    for (const QString answerer : {"another collection", "the host"}) {
+        SCOPED_TRACE(answerer.toStdString());
+        hostTakes({a, b});
+        QObject context;
+        const auto answer = [&, once = false]() mutable {
+            if (hostList().size() == 2 && !std::exchange(once, true))
+                hostTakes({c, {0, 90, 1, 9}, b});
+        };
+        if (answerer == "the host")
+            onHostChange(answer, &context);
+        else
+            QObject::connect(readCollection(), &GateCollection::gatesChanged, &context, answer);
+        auto *editor = readCollection();
+        const auto first = own<Rectangle>(editor->gates());
+        const auto second = own<Rectangle>(editor->gates());
+
+        first[0]->setYTo(9);
+        EXPECT_EQ(hostGates(), "[[0, 90, 5, 6], [0, 90, 1, 9], [0, 90, 3, 4]]");
+        for (Rectangle *ofA : {first[0], second[0]}) {
+            EXPECT_EQ(ofA->idxInCollection(), 1);
+            EXPECT_EQ(shownBy(ofA), "[0, 90, 1, 9]");
+        }
+        EXPECT_EQ(second[1]->idxInCollection(), 2);
+        hostTakes({});
     }
 }

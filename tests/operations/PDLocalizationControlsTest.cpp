@@ -128,3 +128,15 @@ TEST_F(LocalizationTrigger, AnAreaDestroyedOnHearingOfItsDeletionIsGoneForTheNex
     EXPECT_FALSE(area);
     EXPECT_EQ(calls.take(), Texts{"resetSelection()"});
 }
+
+TEST_F(LocalizationTrigger, AnAreaThatCanReachNoSelectionSaysSo)
+{
+    auto *area = rectangleOver({0.25, 0.5, 1, 3});
+    Recorder heard(area);
+    delete host;
+    EXPECT_EQ(heard.takeLine(), "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false)");
+    area->setXTo(270);
+    EXPECT_FALSE(area->valid());
+    EXPECT_EQ(area->xTo(), 0.0);
+    EXPECT_EQ(heard.take(), Texts());
+}

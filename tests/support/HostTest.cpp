@@ -29,7 +29,14 @@ void checkChange(QObject *wrapper, const char *name, const std::function<void()>
 
 HostTest::HostTest() { ScriptBridge::initialize(rig.som, rig.root, rig.view, {}); }
 
-HostTest::~HostTest() { ScriptBridge::deinitialize(); }
+// Newest first, so that what was read from an object goes before it: a rectangle that outlives its collection tells
+// its handlers, whose captures are gone by now.
+HostTest::~HostTest()
+{
+    ScriptBridge::deinitialize();
+    const auto owned = m_owned.children();
+    std::for_each(owned.rbegin(), owned.rend(), [](QObject *object) { delete object; });
+}
 
 QelMeasurementSession *HostTest::session()
 {

@@ -293,7 +293,8 @@ protected:
         const int index = model.indexOf(held.gate);
         if (!held.rectangle->valid()) {
             // A gate that another has overtaken counts as removed and added anew.
-            EXPECT_TRUE(held.deleted || (held.follows && (index < 0 || held.known.shuffles != held.gate->shuffles)));
+            EXPECT_TRUE(held.deleted || (held.follows && (index < 0 || held.known.shuffles != held.gate->shuffles))
+                        || (!held.follows && (index < 0 || held.known.changes != held.gate->changes)));
         } else if (held.follows) {
             EXPECT_EQ(held.rectangle->idxInCollection(), index);
             EXPECT_EQ(shownBy(held.rectangle), toLogText(std::make_from_tuple<Gate>(held.gate->edges)));
