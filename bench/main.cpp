@@ -299,19 +299,20 @@ struct Drift
     double heapLate = binding::noValue;
 };
 
-/// A script that prints once a round. The first and the last `timed` rounds are timed, and the heap is taken after
-/// each.
+/// A script that prints once before its rounds and once a round. The first and the last `timed` rounds are timed, and
+/// the heap is taken after each. Setting up the rig and the engine is not timed.
 Drift drift(const QString &loop, int rounds, int timed)
 {
     Drift result;
-    Clock::time_point start = Clock::now();
+    Clock::time_point start;
     const bool ran = runScript(loop.arg(rounds), [&](int line) {
-        if (line == timed) {
+        const int round = line - 1;
+        if (round == 0 || round == rounds - timed) {
+            start = Clock::now();
+        } else if (round == timed) {
             result.firstSeconds = secondsSince(start);
             result.heapEarly = heapInKiB();
-        } else if (line == rounds - timed) {
-            start = Clock::now();
-        } else if (line == rounds) {
+        } else if (round == rounds) {
             result.lastSeconds = secondsSince(start);
             result.heapLate = heapInKiB();
         }
@@ -324,6 +325,7 @@ Drift drift(const QString &loop, int rounds, int timed)
 Drift pollingScript()
 {
     const QString loop = R"(
+        print("start");
         for (let round = 0; round < %1; ++round) {
             print(qelsoftware.measurementSession.activeChannel.pd.qIec);
             wait(1);
@@ -337,6 +339,7 @@ Drift loopWithoutWait()
 {
     const QString loop = R"(
         const session = qelsoftware.measurementSession;
+        print("start");
         for (let round = 0; round < %1; ++round) {
             session.dcExport;
             print(round);
