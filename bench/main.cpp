@@ -219,6 +219,24 @@ void makeDCExport(State &state)
         benchmark::DoNotOptimize(DCExportControls(rig.root, nullptr));
 }
 
+/// A DCExportControls writes a setting, which the host's data nodes pass on to their dependants, after this many others
+/// were held at once and deleted, as a script that once kept thousands leaves them.
+template <int dropped>
+void writeDCExport(State &state)
+{
+    const standin::Rig rig;
+    std::vector<std::unique_ptr<DCExportControls>> others;
+    others.reserve(dropped);
+    for (int i = 0; i < dropped; ++i)
+        others.push_back(std::make_unique<DCExportControls>(rig.root, nullptr));
+    others.clear();
+    DCExportControls controls(rig.root, nullptr);
+    bool caret = false;
+    for (auto _ : state)
+        controls.setCsvColumnSeparator((caret = !caret) ? DCExportControls::CsvColumnSeparatorSymbol_Caret
+                                                        : DCExportControls::CsvColumnSeparatorSymbol_Tab);
+}
+
 double heapInKiB()
 {
     const auto heap = mallinfo2();
@@ -281,19 +299,20 @@ struct Drift
     double heapLate = binding::noValue;
 };
 
-/// A script that prints once a round. The first and the last `timed` rounds are timed, and the heap is taken after
-/// each.
+/// A script that prints once before its rounds and once a round. The first and the last `timed` rounds are timed, and
+/// the heap is taken after each. Setting up the rig and the engine is not timed.
 Drift drift(const QString &loop, int rounds, int timed)
 {
     Drift result;
-    Clock::time_point start = Clock::now();
+    Clock::time_point start;
     const bool ran = runScript(loop.arg(rounds), [&](int line) {
-        if (line == timed) {
+        const int round = line - 1;
+        if (round == 0 || round == rounds - timed) {
+            start = Clock::now();
+        } else if (round == timed) {
             result.firstSeconds = secondsSince(start);
             result.heapEarly = heapInKiB();
-        } else if (line == rounds - timed) {
-            start = Clock::now();
-        } else if (line == rounds) {
+        } else if (round == rounds) {
             result.lastSeconds = secondsSince(start);
             result.heapLate = heapInKiB();
         }
@@ -306,6 +325,7 @@ Drift drift(const QString &loop, int rounds, int timed)
 Drift pollingScript()
 {
     const QString loop = R"(
+        print("start");
         for (let round = 0; round < %1; ++round) {
             print(qelsoftware.measurementSession.activeChannel.pd.qIec);
             wait(1);
@@ -319,6 +339,7 @@ Drift loopWithoutWait()
 {
     const QString loop = R"(
         const session = qelsoftware.measurementSession;
+        print("start");
         for (let round = 0; round < %1; ++round) {
             session.dcExport;
             print(round);
@@ -409,6 +430,7 @@ int main(int argc, char *argv[])
         {"per channel, 1,024 against 64", channels<1024>, channels<64>, 2},
         {"one gate edit, 1,000 gates against 100", gateEdit<1000>, gateEdit<100>, 15},
         {"make DCExportControls, 4,000 kept", makeDCExport<4000>, makeDCExport<0>, 1.5},
+        {"write a DC export setting, 8,000 dropped", writeDCExport<8000>, writeDCExport<0>, 1.5},
     };
     for (const Row &row : rows) {
         benchmark::RegisterBenchmark(row.work.c_str(), row.ours)->Repetitions(10)->MinTime(0.1);
