@@ -92,10 +92,9 @@ void Self::followExports(ChannelGroupNode *node)
                 if (const auto exporter = m_exports->pdExporterForCgNode(node); exporter != m_pdExporter)
                     replacePdExporter(exporter);
             });
-    connect(m_exports, &DCExportController::dcExporterChanged, this, [this](const QPointer<Exporter> &owner) {
-        if (m_pdExporter && owner == m_pdExporter)
-            followHostsDcExporter();
-    });
+    // Not only for the PD exporter held: the news may name one that this object has not heard of yet, or that the
+    // host has already taken back. News for another channel changes nothing here, and so says nothing.
+    connect(m_exports, &DCExportController::dcExporterChanged, this, &Self::followHostsDcExporter);
     bindPdExporter(m_exports->pdExporterForCgNode(node));
     // One that was announced before this object existed can still fail.
     followDcExporter(dcExporter());

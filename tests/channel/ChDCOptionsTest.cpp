@@ -252,6 +252,31 @@ TEST_F(DCOptions, WhatItLastSaidOfTheDcFileIsWhatItReads)
                               [&s] { s.exports->dcExporterBecomes(s.host, s.newer); });
          },
          [](Stage &s) { s.exports->pdExporterBecomes(s.host, s.older); }},
+        // The DC exporter is announced for a PD exporter that a later object has not heard of, and never will.
+        {"announced for a PD exporter that the host takes back at once",
+         [](Stage &s) {
+             QObject::connect(s.exports, &Exports::pdExporterChanged,
+                              [&s, first = s.host.pdExporter](auto, const auto &exporter) {
+                                  if (exporter == s.older) {
+                                      s.exports->dcExporterBecomes(s.host, s.newer);
+                                      s.exports->pdExporterBecomes(s.host, first);
+                                  }
+                              });
+         },
+         [](Stage &s) { s.exports->pdExporterBecomes(s.host, s.older); }},
+        {"announced for a PD exporter that the host takes back while announcing it",
+         [](Stage &s) {
+             QObject::connect(s.exports, &Exports::pdExporterChanged, [&s](auto, const auto &exporter) {
+                 if (exporter == s.older)
+                     s.exports->dcExporterBecomes(s.host, s.newer);
+             });
+             QObject::connect(s.exports, &Exports::dcExporterChanged,
+                              [&s, first = s.host.pdExporter](auto, const auto &exporter) {
+                                  if (exporter == s.newer)
+                                      s.exports->pdExporterBecomes(s.host, first);
+                              });
+         },
+         [](Stage &s) { s.exports->pdExporterBecomes(s.host, s.older); }},
     };
     for (const auto &row : rows) {
         SCOPED_TRACE(row.name);
