@@ -141,9 +141,13 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, const GateLed
                 places.pair(i, j);
         }
     }
-    // and one in whose place a stranger stands has changed.
+    // and one in whose place a stranger stands has changed, unless it was asked to go: that one, and where the request
+    // reached several equal ones each of those that is not found again, has gone.
+    const auto leaving = [&](int i) {
+        return named.leaving && inRange(suspect, 0, old.size() - 1) && sameGate(old[i].gate, old[suspect].gate);
+    };
     for (int i = 0, next = 0; i < old.size(); ++i) {
-        if (places.of[i] == none && next < now.size() && !places.taken[next] && !(i == suspect && named.leaving))
+        if (places.of[i] == none && next < now.size() && !places.taken[next] && !leaving(i))
             places.pair(i, next);
         if (places.of[i] != none)
             next = places.of[i] + 1;

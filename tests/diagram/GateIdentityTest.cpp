@@ -363,6 +363,41 @@ TEST_P(GateIdentity, AGateAskedToGoIsPairedWithNoOtherWhenAnEarlierReceiverAnswe
     }
 }
 
+// The same with A twice in the host's list. On LOMBE and VIRDA the request takes both, and neither is the edited Z.
+TEST_P(GateIdentity, EqualGatesAskedToGoArePairedWithNoOtherWhenAnEarlierReceiverAnswersFirst)
+{
+    const Gate z = b;
+    const Gate edited(0, 90, 3, 9);
+    const Gates left = isPrpd ? Gates{a, edited} : Gates{edited};
+    for (const QString answerer : {"another collection", "the host"}) {
+        for (const int deleted : {0, 1}) {
+            SCOPED_TRACE(QString("%1, deleting A number %2").arg(answerer).arg(deleted).toStdString());
+            hostTakes({a, a, z});
+            QObject context;
+            const auto answer = [&, once = false]() mutable {
+                if (hostList().size() == left.size() && !std::exchange(once, true))
+                    hostTakes(left);
+            };
+            if (answerer == "the host")
+                onHostChange(answer, &context);
+            else
+                QObject::connect(readCollection(), &GateCollection::gatesChanged, &context, answer);
+            const auto held = own<Rectangle>(readCollection()->gates());
+
+            held[deleted]->deleteRectangle();
+            EXPECT_EQ(hostGates(), standin::describe(left));
+            EXPECT_TRUE(held[2]->valid());
+            EXPECT_EQ(held[2]->idxInCollection(), left.size() - 1);
+            EXPECT_EQ(shownBy(held[2]), "[0, 90, 3, 9]");
+            Rectangle *other = held[1 - deleted];
+            EXPECT_EQ(other->valid(), isPrpd);
+            EXPECT_EQ(other->idxInCollection(), isPrpd ? 0 : -1);
+            other->setXTo(45);
+            EXPECT_EQ(hostGates(), isPrpd ? "[[0, 45, 1, 2], [0, 90, 3, 9]]" : "[[0, 90, 3, 9]]");
+        }
+    }
+}
+
 // A receiver changes the index or the validity again from inside its signal; the later receivers must hear the newer
 // value last, in the order that the rectangle announces it.
 TEST_P(GateIdentity, AnIndexChangedFromInsideItsOwnSignalReachesTheLaterReceiversLast)

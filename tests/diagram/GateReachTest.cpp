@@ -158,3 +158,42 @@ TEST_P(GateReach, ACollectionDestroyedFromInsideASignalLeavesEveryReceiverOnWhat
         }
     }
 }
+
+// A client that cuts the collection's requests from the host leaves every rectangle of it with nowhere to send an edit.
+TEST_P(GateReach, ACollectionWhoseRequestsAreDisconnectedIsCutOffAsAWhole)
+{
+    const QList<std::pair<const char *, std::function<void(GateCollection *)>>> cuts{
+        {"every signal", [](GateCollection *collection) { collection->disconnect(); }},
+        {"the removals",
+         [](GateCollection *collection) {
+             QObject::disconnect(collection, &GateCollection::gateRemoved, nullptr, nullptr);
+         }},
+    };
+    for (const auto &[name, cut] : cuts) {
+        SCOPED_TRACE(name);
+        hostTakes({a, b});
+        auto *collection = readCollection();
+        const auto rectangles = own<Rectangle>(collection->gates());
+        QObject context;
+        const auto handler = QObject::connect(collection, &GateCollection::gatesChanged, &context, [] {});
+        QObject::disconnect(handler);
+        EXPECT_TRUE(rectangles[0]->valid()) << "A client's own handler is no request";
+        Recorder heard(rectangles[0]);
+
+        cut(collection);
+        EXPECT_EQ(heard.takeLine(),
+                  "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
+        rectangles[0]->setYTo(9);
+        rectangles[1]->deleteRectangle();
+        collection->addGate(0, 90, 7, 8);
+        EXPECT_EQ(hostGates(), "[[10, 90, 1, 2], [0, 90, 3, 4]]");
+        for (const Rectangle *rectangle : rectangles) {
+            EXPECT_FALSE(rectangle->valid());
+            EXPECT_EQ(rectangle->idxInCollection(), -1);
+            EXPECT_EQ(rectangle->yTo(), 0.0);
+        }
+        EXPECT_EQ(collection->gates(), QVariantList());
+        hostTakes({b});
+        EXPECT_EQ(collection->gates(), QVariantList()) << "For good";
+    }
+}

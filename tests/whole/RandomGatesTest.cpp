@@ -33,6 +33,7 @@ struct Held
     int heardIndex;
     double heardWidth = 0;
     double heardHeight = 0;
+    bool heardValid = true;
     bool deleted = false;
 };
 
@@ -136,7 +137,11 @@ protected:
         };
         hearSize(&Rectangle::widthChanged, &Rectangle::width, &held->heardWidth);
         hearSize(&Rectangle::heightChanged, &Rectangle::height, &held->heardHeight);
-        QObject::connect(rectangle, &Rectangle::validChanged, [this, held] { react(held); });
+        held->heardValid = rectangle->valid();
+        QObject::connect(rectangle, &Rectangle::validChanged, [this, held](bool valid) {
+            held->heardValid = valid;
+            react(held);
+        });
     }
 
     void read(int index)
@@ -305,6 +310,7 @@ protected:
     {
         EXPECT_EQ(toLogText(std::make_from_tuple<Gate>(held.heard)), shownBy(held.rectangle));
         EXPECT_EQ(held.heardIndex, held.rectangle->idxInCollection());
+        EXPECT_EQ(held.heardValid, held.rectangle->valid());
         EXPECT_NEAR(held.heardWidth, held.rectangle->width(), 1e-9);
         EXPECT_NEAR(held.heardHeight, held.rectangle->height(), 1e-9);
     }
