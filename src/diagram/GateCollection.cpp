@@ -59,7 +59,7 @@ QVariantList Self::gates()
 
 void Self::setGates(const Gates &gates)
 {
-    m_ledger.update(cutOff() ? Gates() : gates, std::exchange(m_suspect, {}));
+    m_ledger.update(gates, std::exchange(m_suspect, {}));
     show(m_ledger.entries());
     announce();
 }
@@ -86,19 +86,6 @@ void Self::loseHost()
         }
     }
     setGates({});
-}
-
-bool Self::cutOff() const
-{
-    return std::any_of(m_owner.begin(), m_owner.end(), std::mem_fn(&binding::Tether<const Request &>::cut));
-}
-
-// A client that cuts a request's connection leaves the collection with no way to the host. The host's destruction
-// comes here too, once its list is gone already.
-void Self::disconnectNotify(const QMetaMethod & /*signal*/)
-{
-    if (cutOff() && !m_listed.isEmpty())
-        loseHost();
 }
 
 AutomationRectangle *Self::gateAtIndex(int index)
@@ -228,7 +215,7 @@ void Self::catchUpWithHost()
 {
     const auto suspect = std::exchange(m_suspect, {});
     if (m_hostReader)
-        m_ledger.update(cutOff() ? Gates() : m_hostReader(), suspect);
+        m_ledger.update(m_hostReader(), suspect);
 }
 
 bool Self::hostHolds(const Gate &gate) const { return indexOfGate(gatesOf(m_ledger.entries()), gate) != none; }
@@ -249,8 +236,6 @@ std::optional<Gate> Self::nameForRequest(const Claim &claim)
 // The owner hears it first; the ledger then sees the outcome by itself, before any other change can blur it.
 void Self::request(const Request &request)
 {
-    if (cutOff())
-        return;
     const QPointer alive(this);
     m_suspect = {request.meant, request.kind == Request::Remove};
     if (request.kind >= Request::XFrom)

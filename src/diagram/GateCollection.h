@@ -19,7 +19,7 @@ class AutomationRectangle;
 /// The gates of one diagram. A client's changes are requests to the host; the list changes when the host answers.
 /// The caller owns every rectangle. Edits through one reach the host only while the collection and the host's list
 /// live, and once either is gone the rectangle reads invalid; a client that disconnects a rectangle cuts it off as
-/// well, and one that disconnects the collection's requests cuts off the collection as if the host's list were gone.
+/// well.
 ///
 /// A request through a rectangle reaches its own gate, or none once that is gone, also from inside a signal: the list
 /// and all its rectangles are up to date before the first signal of a change.
@@ -85,9 +85,6 @@ signals:
     void gateYFromChanged(const qalvex::algo::pd::LogicalXYValuesSelection &oldGate, double y);
     void gateYToChanged(const qalvex::algo::pd::LogicalXYValuesSelection &oldGate, double y);
 
-protected:
-    void disconnectNotify(const QMetaMethod &signal) override;
-
 private:
     using Entries = binding::GateLedger::Entries;
 
@@ -112,8 +109,6 @@ private:
     void show(const Entries &entries);
     void announce();
     void loseHost();
-    /// Whether a request of some kind can no longer reach the owner. The host's list is then as good as gone.
-    bool cutOff() const;
     void catchUpWithHost();
     bool hostHolds(const binding::Gate &gate) const;
     std::optional<binding::Gate> nameForRequest(const Claim &claim);
