@@ -206,15 +206,21 @@ void gateEdit(State &state)
         edited.setXTo((wide = !wide) ? 270.0 : 180.0);
 }
 
+std::vector<std::unique_ptr<DCExportControls>> dcExports(const standin::Rig &rig, int count)
+{
+    std::vector<std::unique_ptr<DCExportControls>> made;
+    made.reserve(count);
+    for (int i = 0; i < count; ++i)
+        made.push_back(std::make_unique<DCExportControls>(rig.root, nullptr));
+    return made;
+}
+
 /// A DCExportControls made and deleted while this many others stay, as a loop in a script's handler leaves them.
 template <int alive>
 void makeDCExport(State &state)
 {
     const standin::Rig rig;
-    std::vector<std::unique_ptr<DCExportControls>> others;
-    others.reserve(alive);
-    for (int i = 0; i < alive; ++i)
-        others.push_back(std::make_unique<DCExportControls>(rig.root, nullptr));
+    const auto others = dcExports(rig, alive);
     for (auto _ : state)
         benchmark::DoNotOptimize(DCExportControls(rig.root, nullptr));
 }
@@ -225,11 +231,7 @@ template <int dropped>
 void writeDCExport(State &state)
 {
     const standin::Rig rig;
-    std::vector<std::unique_ptr<DCExportControls>> others;
-    others.reserve(dropped);
-    for (int i = 0; i < dropped; ++i)
-        others.push_back(std::make_unique<DCExportControls>(rig.root, nullptr));
-    others.clear();
+    dcExports(rig, dropped);
     DCExportControls controls(rig.root, nullptr);
     bool caret = false;
     for (auto _ : state)
@@ -405,6 +407,14 @@ bool report(const std::string &work, const std::string &ours, const std::string 
     return met;
 }
 
+/// The late rounds of a script against its early ones, which they may take at most twice as long as.
+bool reportDrift(const std::string &work, const Drift &drift, const std::string &goal)
+{
+    return report(work, fmt::format("{:.2f} s", drift.lastSeconds), fmt::format("{:.2f} s", drift.firstSeconds),
+                  fmt::format("{:.2f}x", drift.lastSeconds / drift.firstSeconds), goal,
+                  drift.lastSeconds <= 2 * drift.firstSeconds);
+}
+
 } // namespace
 
 int main(int argc, char *argv[])
@@ -457,18 +467,12 @@ int main(int argc, char *argv[])
     met &= report("heap after 100,000 against 1,000", fmt::format("{:.0f} KiB", heapLate),
                   fmt::format("{:.0f} KiB", heapEarly), fmt::format("{:+.1f} KiB", heapLate - heapEarly),
                   "within 64 KiB", heapLate - heapEarly <= 64);
-    met &= report("polling script, last 2,000 rounds", fmt::format("{:.2f} s", polling.lastSeconds),
-                  fmt::format("{:.2f} s", polling.firstSeconds),
-                  fmt::format("{:.2f}x", polling.lastSeconds / polling.firstSeconds), "<= 2x the first 2,000",
-                  polling.lastSeconds <= 2 * polling.firstSeconds);
+    met &= reportDrift("polling script, last 2,000 rounds", polling, "<= 2x the first 2,000");
     const double growth = (polling.heapLate - polling.heapEarly) / 1024;
     met &= report("polling script, heap after 20,000", fmt::format("{:.1f} MiB", polling.heapLate / 1024),
                   fmt::format("{:.1f} MiB", polling.heapEarly / 1024), fmt::format("{:+.1f} MiB", growth),
                   "within 20 MiB of round 2,000", growth <= 20);
-    met &=
-        report("no-wait loop, last 1,000 of 16,000 reads", fmt::format("{:.2f} s", loop.lastSeconds),
-               fmt::format("{:.2f} s", loop.firstSeconds), fmt::format("{:.2f}x", loop.lastSeconds / loop.firstSeconds),
-               "<= 2x the first 1,000", loop.lastSeconds <= 2 * loop.firstSeconds);
+    met &= reportDrift("no-wait loop, last 1,000 of 16,000 reads", loop, "<= 2x the first 1,000");
     met &= report("1,000 screenshots dropped, peak memory", fmt::format("{:+.0f} MiB", screenshots), "", "",
                   "within 256 MiB of the start", screenshots <= 256);
     return met ? 0 : 1;
