@@ -42,15 +42,7 @@ public:
         announce(wrapper, getter, signal, false);
     }
 
-private:
-    static bool same(const Value &a, const Value &b)
-    {
-        if constexpr (std::is_same_v<Value, double>)
-            return identical(a, b);
-        else
-            return a == b;
-    }
-
+    /// `always` or `ifChanged`, as the caller decides.
     template <class Wrapper, class Getter, class Signal>
     void announce(Wrapper *wrapper, Getter getter, Signal signal, bool always)
     {
@@ -71,6 +63,15 @@ private:
             m_delivering = false;
             due = m_again || !same(std::invoke(getter, wrapper), m_carried);
         }
+    }
+
+private:
+    static bool same(const Value &a, const Value &b)
+    {
+        if constexpr (std::is_same_v<Value, double>)
+            return identical(a, b);
+        else
+            return a == b;
     }
 
     Value m_carried;

@@ -163,12 +163,7 @@ void Self::refreshDescription() { m_description.ifChanged(this, &Self::descripti
 void Self::announceState(bool always)
 {
     const auto announce = [this, always](auto &announcement, auto getter, auto changed) {
-        return [=, this, &announcement] {
-            if (always)
-                announcement.always(this, getter, changed);
-            else
-                announcement.ifChanged(this, getter, changed);
-        };
+        return [=, this, &announcement] { announcement.announce(this, getter, changed, always); };
     };
     binding::inTurn(this, announce(m_stateAnnouncement, &Self::state, &Self::stateChanged),
                     announce(m_replayFrom, &Self::replayFrom, &Self::replayFromChanged),
