@@ -130,10 +130,14 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, const GateLed
         if (next < found->second.size())
             places.pair(i, found->second[next]);
     }
+    // A request reaches every gate equal to the one it names.
+    const auto requested = [&](int i) {
+        return inRange(suspect, 0, old.size() - 1) && sameGate(old[i].gate, old[suspect].gate);
+    };
     // one that a request changes is where its outcome stands, in order where the request reached several equal ones,
-    if (named.becomes && inRange(suspect, 0, old.size() - 1)) {
+    if (named.becomes) {
         for (int i = 0, j = 0; i < old.size(); ++i) {
-            if (places.of[i] != none || !sameGate(old[i].gate, old[suspect].gate))
+            if (places.of[i] != none || !requested(i))
                 continue;
             while (j < now.size() && (places.taken[j] || !alikeGate(now[j], *named.becomes)))
                 ++j;
@@ -143,11 +147,8 @@ QVector<int> newPlaces(const Entries &old, const QList<Gate> &now, const GateLed
     }
     // and one in whose place a stranger stands has changed, unless it was asked to go: that one, and where the request
     // reached several equal ones each of those that is not found again, has gone.
-    const auto leaving = [&](int i) {
-        return named.leaving && inRange(suspect, 0, old.size() - 1) && sameGate(old[i].gate, old[suspect].gate);
-    };
     for (int i = 0, next = 0; i < old.size(); ++i) {
-        if (places.of[i] == none && next < now.size() && !places.taken[next] && !leaving(i))
+        if (places.of[i] == none && next < now.size() && !places.taken[next] && !(named.leaving && requested(i)))
             places.pair(i, next);
         if (places.of[i] != none)
             next = places.of[i] + 1;
