@@ -100,9 +100,10 @@ double Self::yTo() const { return shown(Edge::YTo); }
 double Self::width() const { return xTo() - xFrom(); }
 double Self::height() const { return yTo() - yFrom(); }
 bool Self::valid() const { return shows(reaches()); }
-bool Self::editable() const { return m_editableSource.value() && !m_deleted && reaches(); }
+bool Self::editable() const { return takesEdits(reaches()); }
 int Self::idxInCollection() const { return indexIf(reaches()); }
 bool Self::shows(bool reaching) const { return m_validSource.value() && !m_deleted && reaching; }
+bool Self::takesEdits(bool reaching) const { return m_editableSource.value() && !m_deleted && reaching; }
 int Self::indexIf(bool reaching) const { return reaching ? m_index : -1; }
 
 bool Self::reaches() const
@@ -129,7 +130,7 @@ void Self::showGate(int index, const std::array<double, 4> &edges)
 {
     // The collection has made sure that it still reaches it.
     m_index = index;
-    if (!m_editableSource.value() || m_deleted)
+    if (!takesEdits(true))
         return;
     for (size_t i = 0; i < edges.size(); ++i)
         binding::remember(m_edges[i], edges[i]);
@@ -225,7 +226,7 @@ bool Self::announceNext()
         emit deleteInitiated();
         return true;
     }
-    if (!isValid && !editable())
+    if (!isValid && !takesEdits(reaching))
         return false;
     for (const Edge edge : allEdges) {
         if (!m_delivering[at(edge)] && !binding::identical(m_told.edges[at(edge)], m_edges[at(edge)])) {

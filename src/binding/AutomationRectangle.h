@@ -102,6 +102,7 @@ private:
     /// Whether its edits and its deletion still reach its owner, if it has one.
     bool reaches() const;
     bool shows(bool reaching) const;
+    bool takesEdits(bool reaching) const;
     int indexIf(bool reaching) const;
     double shown(binding::Edge edge) const;
     void edit(binding::Edge edge, double value);
