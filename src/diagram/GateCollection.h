@@ -19,7 +19,7 @@ class AutomationRectangle;
 /// The gates of one diagram. A client's changes are requests to the host; the list changes when the host answers.
 /// The caller owns every rectangle. Edits through one reach the host only while the collection and the host's list
 /// live, and once either is gone the rectangle reads invalid; a client that disconnects a rectangle cuts it off as
-/// well.
+/// well. A client that disconnects the collection's own request signals cuts off its rectangles without their knowing.
 ///
 /// A request through a rectangle reaches its own gate, or none once that is gone, also from inside a signal: the list
 /// and all its rectangles are up to date before the first signal of a change.
