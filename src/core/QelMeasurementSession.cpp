@@ -76,7 +76,6 @@ QelMeasurementSession::QelMeasurementSession(QObject *parent)
 void Self::makeConnections(const SOM *som, RootModel *root)
 {
     const bool wasValid = valid();
-    const bool wasOnline = std::exchange(m_online, false);
     m_connections.drop();
     m_som = som;
     m_root = root;
@@ -91,11 +90,7 @@ void Self::makeConnections(const SOM *som, RootModel *root)
 
     // A client may let go of the session on hearing any of these.
     binding::inTurn(
-        this, [this] { updatePrimaryChannel(); },
-        [&] {
-            if (m_online != wasOnline)
-                announceOnline();
-        },
+        this, [this] { updatePrimaryChannel(); }, [this] { announceOnline(false); },
         [&] {
             if (valid() != wasValid)
                 emit validChanged(valid());
@@ -111,21 +106,26 @@ void Self::followHost()
     // A new name can change the display order.
     m_connections << connect(&m_root->cgNameMap(), &ChannelGroupNameMap::nameChanged, this, &Self::updateSyncSources);
 
+    // With no controller nothing is replayed.
     const auto replay = m_root->replayController();
-    m_online = !replay || replay->replayState() == Replay::NotLoaded;
-    if (replay) {
-        // The signal's state is out of date when an earlier receiver has answered it with a command.
-        m_connections << connect(replay, &Replay::replayStateChanged, this, [this, replay] {
-            if (binding::remember(m_online, replay->replayState() == Replay::NotLoaded))
-                announceOnline();
-        });
-    }
+    m_connections.onLossOf({replay}, this, [this] { announceOnline(false); });
+    if (replay)
+        m_connections << connect(replay, &Replay::replayStateChanged, this, [this] { announceOnline(false); });
 
     m_connections << connect(m_root, &RootModel::initializationCompleteChanged, this, &Self::updateInitialization);
     updateInitialization(m_root->initializationComplete());
 }
 
-bool Self::online() const { return valid() && m_online; }
+// From the host, not from the signal: an earlier receiver may have answered the signal with a command, or destroyed
+// the controller.
+bool Self::online() const
+{
+    if (!valid())
+        return false;
+    const auto replay = m_root->replayController();
+    return !replay || replay->replayState() == Replay::NotLoaded;
+}
+
 bool Self::valid() const { return m_som && selectionOf(m_root); }
 bool Self::initializationComplete() const { return valid() && m_initializationComplete; }
 
@@ -231,13 +231,15 @@ void Self::updatePrimaryChannel()
         emit activeChannelRebound();
 }
 
-// Always by the getter: an announcement that a nested one re-runs must carry what is read once all has settled.
-void Self::announceOnline() { m_onlineAnnouncement.always(this, &Self::online, &Self::onlineChanged); }
+void Self::announceOnline(bool always)
+{
+    m_onlineAnnouncement.announce(this, &Self::online, &Self::onlineChanged, always);
+}
 
 void Self::announceAll()
 {
     binding::inTurn(
-        this, [this] { announceOnline(); }, [this] { updateSyncSources(); },
+        this, [this] { announceOnline(true); }, [this] { updateSyncSources(); },
         [this] {
             if ((valid() && m_activeSource) || m_noSourceActive)
                 emit activeSyncSourceChanged();

@@ -115,7 +115,7 @@ private:
     void updateActiveSyncSource();
     void updateInitialization(bool complete);
     void updatePrimaryChannel();
-    void announceOnline();
+    void announceOnline(bool always);
     void announceAll();
 
     QPointer<const qalvex::som::SOM> m_som;
@@ -124,7 +124,6 @@ private:
     Source m_activeSource;
     QPointer<qalvex::som::ChannelGroupNode> m_primaryGroup;
     QList<Source> m_sources;
-    bool m_online = false;
     binding::Announcement<bool> m_onlineAnnouncement;
     bool m_initializationComplete = false;
     bool m_noSourceActive = false;

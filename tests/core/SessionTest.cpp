@@ -30,6 +30,45 @@ TEST_F(Session, FollowsReplayAndStartUp)
               (Texts{"onlineChanged(false)", "onlineChanged(true)", "initializationCompleteChanged(false)"}));
 }
 
+// With no replay controller nothing is replayed, from wherever it is destroyed.
+TEST_F(Session, IsOnlineOnceTheReplayControllerIsGone)
+{
+    using Sessions = std::array<QelMeasurementSession *, 2>;
+    const auto destroyer = [](Replay *replay) { return [replay = QPointer(replay)] { delete replay; }; };
+    const std::pair<const char *, std::function<void(Replay *, const Sessions &)>> rows[] = {
+        {"after the load", [](Replay *, const Sessions &) {}},
+        {"inside the host's news of the load",
+         [&](Replay *replay, const Sessions &) {
+             QObject::connect(replay, &Replay::replayStateChanged, destroyer(replay));
+         }},
+        {"inside the first session's onlineChanged",
+         [&](Replay *replay, const Sessions &sessions) {
+             QObject::connect(sessions[0], &QelMeasurementSession::onlineChanged, destroyer(replay));
+         }},
+        {"inside the second session's onlineChanged",
+         [&](Replay *replay, const Sessions &sessions) {
+             QObject::connect(sessions[1], &QelMeasurementSession::onlineChanged, destroyer(replay));
+         }},
+    };
+    for (const auto &[where, arrange] : rows) {
+        SCOPED_TRACE(where);
+        const standin::Rig other;
+        const QPointer replay = other.root->replayController();
+        const Sessions sessions{own(new QelMeasurementSession(nullptr)), own(new QelMeasurementSession(nullptr))};
+        for (auto *each : sessions)
+            each->makeConnections(other.som, other.root);
+        arrange(replay, sessions);
+        const std::array heard{std::make_unique<LastHeard>(sessions[0]), std::make_unique<LastHeard>(sessions[1])};
+
+        replay->replayStateBecomes(Replay::Stopped);
+        delete replay;
+        for (int i : {0, 1}) {
+            EXPECT_TRUE(sessions[i]->online()) << i;
+            EXPECT_EQ(heard[i]->untrue(), Texts()) << i;
+        }
+    }
+}
+
 TEST_F(Session, AnnouncesTheLossOfTheHostAndThenHandsOutUnboundObjects)
 {
     delete rig.som;
