@@ -52,6 +52,19 @@ TEST_F(DCExport, SettingsReachTheRecordAndEveryObjectAnnouncesThemOnce)
     }
 }
 
+// It announces no change of validity of its own accord after it is made, but answers one from anyone with every
+// setting.
+TEST_F(DCExport, ValidChangedAnnouncesEverySettingAsItReads)
+{
+    configure(other);
+    EXPECT_EQ(reannounce(dc),
+              "csvTargetFolder( a\\b) csvBaseFileName(base) csvColumnSeparator(3) csvDecimalSeparator(1) "
+              "csvTimeFormat(2) valid(true)");
+    delete rig.root;
+    EXPECT_EQ(reannounce(dc), "csvTargetFolder() csvBaseFileName() csvColumnSeparator(-1) csvDecimalSeparator(-1) "
+                              "csvTimeFormat(-1) valid(false)");
+}
+
 TEST_F(DCExport, EnumsAreClampedToTheirRanges)
 {
     for (const auto &[request, expected] : {std::pair{9, "true|exports|dc|5|1|3"}, {-1, "true|exports|dc|0|0|0"}}) {

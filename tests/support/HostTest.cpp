@@ -74,3 +74,10 @@ void HostTest::checkReadings(QObject *wrapper, const QList<Reading> &rows)
     for (const Reading &row : rows)
         checkChange(wrapper, row.property, row.change, row.value);
 }
+
+QString HostTest::reannounce(QObject *wrapper)
+{
+    Recorder heard(wrapper);
+    EXPECT_TRUE(QMetaObject::invokeMethod(wrapper, "validChanged", Q_ARG(bool, wrapper->property("valid").toBool())));
+    return heard.takeLine();
+}

@@ -67,6 +67,9 @@ protected:
     // Both go through the meta-object, as a client does, and expect each value to be announced and to read back.
     void checkSettings(QObject *wrapper, const QObject *host, const QList<Setting> &rows);
     void checkReadings(QObject *wrapper, const QList<Reading> &rows);
+    /// Emits the wrapper's `validChanged` with what `valid` reads, as any client may, and answers in one line what the
+    /// wrapper then says.
+    QString reannounce(QObject *wrapper);
 
     standin::Rig rig;
     standin::CallLog calls;
