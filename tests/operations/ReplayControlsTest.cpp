@@ -62,6 +62,37 @@ TEST_F(Replay, WithoutAFileItReadsNeutralAndIgnoresCommands)
     EXPECT_EQ(calls.take(), Texts());
 }
 
+// An object made while the host is in one of the four stands there. One made while the host passes between them stands
+// nowhere yet: when the host goes to one and an earlier receiver takes it back at once, that one is where it stands.
+TEST_F(Replay, AnObjectStartsFromWhetherTheHostIsInOneOfTheFour)
+{
+    const auto passing = static_cast<Controller::ReplayState>(4);
+    const struct
+    {
+        Controller::ReplayState first;
+        Controller::ReplayState through;
+        ReplayControls::ReplayState shown;
+    } rows[] = {
+        {Controller::Loading, Controller::Stopped, ReplayControls::ReplayState_Stopped},
+        {passing, Controller::Replaying, ReplayControls::ReplayState_Replaying},
+        {Controller::Paused, Controller::Stopped, ReplayControls::ReplayState_Paused},
+    };
+    for (const auto &row : rows) {
+        SCOPED_TRACE(row.first);
+        host->replayStateBecomes(row.first);
+        const auto back = QObject::connect(host, &Controller::replayStateChanged, [&](auto, auto now) {
+            if (now == row.through)
+                host->replayStateBecomes(row.first);
+        });
+        auto *late = own(session()->replay());
+        LastHeard lateHeard(late);
+        host->replayStateBecomes(row.through);
+        QObject::disconnect(back);
+        EXPECT_EQ(late->state(), row.shown);
+        EXPECT_EQ(lateHeard.untrue(), Texts());
+    }
+}
+
 TEST_F(Replay, TheSettingsComeAndGoWithAFile)
 {
     host->startReplayAtBecomes(Timespan::fromSeconds(5));
