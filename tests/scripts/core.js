@@ -47,6 +47,14 @@ recording.stopRecording();
 dcExport.csvColumnSeparatorChanged.connect(trend.setColumnSeparator);
 dcExport.csvColumnSeparator = 4;
 check("a slot that takes an enum", trend.columnSeparator, 4);
+// Given the date itself: through the engine it would come a day early west of Greenwich, and this relay never settle.
+const { xmlExport } = session;
+let dates = 0;
+const countDates = () => ++dates;
+xmlExport.reportDateChanged.connect(countDates);
+xmlExport.reportDateChanged.connect(xmlExport.setReportDate);
+xmlExport.reportDate = "2024-05-06";
+check("a date relayed to its own setter", [dates, xmlExport.reportDate.toISOString()], [1, "2024-05-06T00:00:00.000Z"]);
 
 const gates = diagram.gates;
 gates.addGate(10, 50, 1e-12, 2e-12);
@@ -59,3 +67,7 @@ check("a removed gate", [gates.removeGate(gate), gates.gateAtIndex(0)], [true, n
 // The leak check of the sanitizer build sees whether the host owns these.
 for (let i = 0; i < 100; ++i)
     session.channelCollection.channels[i % 3].pd;
+// And what a slot handed as a handler returns.
+xmlExport.screenshotsSizeChanged.connect(session.channelCollection.channelAtIndex);
+for (const size of [1, 2])
+    xmlExport.screenshotsSize = size;
