@@ -242,7 +242,8 @@ class SlotCall : public QObject
 {
 public:
     SlotCall(QObject *receiver, const QMetaMethod &slot, const QMetaMethod &signal, void **arguments)
-        : m_receiver(receiver), m_slot(slot)
+        : m_receiver(receiver)
+        , m_slot(slot)
     {
         const int returned = slot.returnType();
         if (returned != QMetaType::Void && returned != QMetaType::UnknownType)
@@ -282,8 +283,15 @@ class SlotRelay : public QObject
 public:
     SlotRelay(ScriptRunner &runner, QJSEngine &engine, QObject *sender, const QMetaMethod &signal, QObject *receiver,
               const QMetaMethod &slot, QJSValue self, QJSValue deliver, QObject *parent)
-        : QObject(parent), m_runner(runner), m_engine(engine), m_sender(sender), m_signal(signal),
-          m_receiver(receiver), m_slot(slot), m_self(std::move(self)), m_deliver(std::move(deliver))
+        : QObject(parent)
+        , m_runner(runner)
+        , m_engine(engine)
+        , m_sender(sender)
+        , m_signal(signal)
+        , m_receiver(receiver)
+        , m_slot(slot)
+        , m_self(std::move(self))
+        , m_deliver(std::move(deliver))
     {
         // Without Q_OBJECT, the first index past QObject's own methods is this relay's.
         QMetaObject::connect(sender, signal.methodIndex(), this, QObject::staticMetaObject.methodCount());

@@ -139,7 +139,8 @@ TEST(ScriptRunner, StopsASlotThatKeepsItsOwnSignalGoingAtTheLineThatStartedIt)
     Wiring wiring;
     ScriptRunner runner;
     testing::internal::CaptureStderr();
-    EXPECT_FALSE(runner.run("script.js", "qelsoftware.none.connect(qelsoftware.again);\nqelsoftware.again();", &wiring));
+    EXPECT_FALSE(
+        runner.run("script.js", "qelsoftware.none.connect(qelsoftware.again);\nqelsoftware.again();", &wiring));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "script.js:2: RangeError: Maximum call stack size exceeded.\n");
     EXPECT_GT(wiring.depth, 100);
 }
