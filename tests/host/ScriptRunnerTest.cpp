@@ -37,6 +37,7 @@ class Wiring : public QObject
 public:
     QStringList calls;
     int depth = 0;
+    int alive = 0;
 
 public slots:
     void fire()
@@ -65,6 +66,16 @@ public slots:
     void pick(int count, double level) { note("pick", count, level); }
     void withDefault(int count, double level = 1) { note("withDefault", count, level); }
     void reset() { note("reset"); }
+
+    /// The caller's, as every object that a slot returns.
+    QObject *make(int count)
+    {
+        note("make", count);
+        auto *made = new QObject;
+        ++alive;
+        connect(made, &QObject::destroyed, this, [this] { --alive; });
+        return made;
+    }
 
 signals:
     void twoArguments(int count, double level);
@@ -143,6 +154,18 @@ TEST(ScriptRunner, StopsASlotThatKeepsItsOwnSignalGoingAtTheLineThatStartedIt)
         runner.run("script.js", "qelsoftware.none.connect(qelsoftware.again);\nqelsoftware.again();", &wiring));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "script.js:2: RangeError: Maximum call stack size exceeded.\n");
     EXPECT_GT(wiring.depth, 100);
+}
+
+TEST(ScriptRunner, DeletesWhatASlotHandedAsAHandlerReturns)
+{
+    Wiring wiring;
+    {
+        ScriptRunner runner;
+        EXPECT_TRUE(
+            runner.run("script.js", "qelsoftware.oneInt.connect(qelsoftware.make);\nqelsoftware.fire();", &wiring));
+    }
+    EXPECT_EQ(wiring.calls, QStringList{"make(-3)"});
+    EXPECT_EQ(wiring.alive, 0);
 }
 
 using ScriptRunnerTest = HostTest;

@@ -67,7 +67,3 @@ check("a removed gate", [gates.removeGate(gate), gates.gateAtIndex(0)], [true, n
 // The leak check of the sanitizer build sees whether the host owns these.
 for (let i = 0; i < 100; ++i)
     session.channelCollection.channels[i % 3].pd;
-// And what a slot handed as a handler returns.
-xmlExport.screenshotsSizeChanged.connect(session.channelCollection.channelAtIndex);
-for (const size of [1, 2])
-    xmlExport.screenshotsSize = size;
