@@ -282,7 +282,7 @@ class SlotRelay : public QObject
 {
 public:
     SlotRelay(ScriptRunner &runner, QJSEngine &engine, QObject *sender, const QMetaMethod &signal, QObject *receiver,
-              const QMetaMethod &slot, QJSValue self, QJSValue deliver, QObject *parent)
+              const QMetaMethod &slot, QJSValue held, QJSValue deliver, QObject *parent)
         : QObject(parent)
         , m_runner(runner)
         , m_engine(engine)
@@ -290,7 +290,7 @@ public:
         , m_signal(signal)
         , m_receiver(receiver)
         , m_slot(slot)
-        , m_self(std::move(self))
+        , m_held(std::move(held))
         , m_deliver(std::move(deliver))
     {
         // Without Q_OBJECT, the first index past QObject's own methods is this relay's.
@@ -324,7 +324,7 @@ private:
         // Copies: a handler that runs below may disconnect the slot, and so delete this relay.
         ScriptRunner &runner = m_runner;
         QJSValue deliver = m_deliver;
-        const QJSValue result = deliver.callWithInstance(m_self, {m_engine.newQObject(&slotCall)});
+        const QJSValue result = deliver.call({m_engine.newQObject(&slotCall)});
         // The function catches what goes wrong inside it, but not a call stack that has grown too deep to enter it.
         if (result.isError())
             runner.fail(result);
@@ -336,7 +336,7 @@ private:
     QMetaMethod m_signal;
     QPointer<QObject> m_receiver;
     QMetaMethod m_slot;
-    QJSValue m_self;
+    QJSValue m_held;
     QJSValue m_deliver;
 };
 
@@ -456,7 +456,7 @@ QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSVa
 }
 
 QString ScriptRunner::connectSlot(QObject *sender, const QString &signalName, QObject *receiver,
-                                  const QString &slotName, const QJSValue &self, const QJSValue &deliver)
+                                  const QString &slotName, const QJSValue &held, const QJSValue &deliver)
 {
     const QMetaMethod signal = signalNamed(sender, signalName);
     const QString signalSignature = memberName(sender, QString::fromLatin1(signal.methodSignature()));
@@ -473,7 +473,7 @@ QString ScriptRunner::connectSlot(QObject *sender, const QString &signalName, QO
     }
     if (!taken.isValid())
         return QString("%1 cannot take the arguments of %2").arg(slotSignatures.join(" or "), signalSignature);
-    new SlotRelay(*this, *m_engine, sender, signal, receiver, taken, self, deliver, m_slotHandlers);
+    new SlotRelay(*this, *m_engine, sender, signal, receiver, taken, held, deliver, m_slotHandlers);
     return {};
 }
 

@@ -25,10 +25,10 @@ public:
     /// Says why the method cannot be called with these arguments. Empty when it can.
     Q_INVOKABLE QString mismatch(QObject *object, const QString &name, const QJSValue &arguments) const;
     /// Connects a slot as a handler of a signal, or says why it cannot be one. The slot is given the signal's first
-    /// arguments as the signal carries them. Each time, `deliver` is called, with `self` as its `this`, and handed the
-    /// call to pass to `invoke`; both are held until the slot is disconnected or either object is gone.
+    /// arguments as the signal carries them: each time, `deliver` is handed the call to pass to `invoke`. Both `held`
+    /// and `deliver` are held until the slot is disconnected or either object is gone.
     Q_INVOKABLE QString connectSlot(QObject *sender, const QString &signalName, QObject *receiver,
-                                    const QString &slotName, const QJSValue &self, const QJSValue &deliver);
+                                    const QString &slotName, const QJSValue &held, const QJSValue &deliver);
     /// Undoes every connect of the slot to that signal of that sender.
     Q_INVOKABLE void disconnectSlot(QObject *sender, const QString &signalName, QObject *receiver,
                                     const QString &slotName);

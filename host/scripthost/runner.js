@@ -73,8 +73,8 @@
         call.connect = handler => {
             const slot = slotOf(object, name, handler);
             // As the handler's `this`, the engine holds the object and its makers for as long as the handler is
-            // connected. A slot is handed the signal's values by the script host: through the engine, a date would
-            // reach it a day early west of Greenwich.
+            // connected, and the script host does so for a slot. It also hands a slot the signal's values itself:
+            // through the engine, a date would reach it a day early west of Greenwich.
             if (!slot)
                 return method.connect(held, guardOf(object, name, handler));
             const deliver = guarded(slotCall => wrap(host.invoke(slotCall), slot.held));

@@ -47,7 +47,8 @@ recording.stopRecording();
 dcExport.csvColumnSeparatorChanged.connect(trend.setColumnSeparator);
 dcExport.csvColumnSeparator = 4;
 check("a slot that takes an enum", trend.columnSeparator, 4);
-// Given the date itself: through the engine it would come a day early west of Greenwich, and this relay never settle.
+// Given the date itself: through the engine it would come a day early west of Greenwich, and this relay would never
+// settle.
 const { xmlExport } = session;
 let dates = 0;
 const countDates = () => ++dates;
