@@ -19,6 +19,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <vector>
 
 namespace {
 
@@ -235,6 +236,110 @@ QMetaMethod signalNamed(const QObject *object, const QString &name)
     return signal == methods.end() ? QMetaMethod() : *signal;
 }
 
+/// One delivery to a slot, while it runs: the signal's first arguments as the signal carries them, each converted only
+/// where the slot's parameter is of another type, which connectSlot made sure takes every value of the signal's.
+class SlotCall : public QObject
+{
+public:
+    SlotCall(QObject *receiver, const QMetaMethod &slot, const QMetaMethod &signal, void **arguments)
+        : m_receiver(receiver)
+        , m_slot(slot)
+    {
+        const int returned = slot.returnType();
+        if (returned != QMetaType::Void && returned != QMetaType::UnknownType)
+            m_result = QVariant(returned, nullptr);
+        m_arguments.push_back(m_result.isValid() ? m_result.data() : nullptr);
+        // Reserved, so that the arguments keep pointing at what was converted.
+        m_converted.reserve(slot.parameterCount());
+        for (int i = 0; i < slot.parameterCount(); ++i) {
+            void *argument = arguments[i + 1];
+            if (slot.parameterTypes().at(i) != signal.parameterTypes().at(i)) {
+                QVariant &converted = m_converted.emplace_back(scriptTypeOf(signal, i), argument);
+                converted.convert(scriptTypeOf(slot, i));
+                argument = converted.data();
+            }
+            m_arguments.push_back(argument);
+        }
+    }
+
+    QVariant invoke()
+    {
+        QMetaObject::metacall(m_receiver, QMetaObject::InvokeMetaMethod, m_slot.methodIndex(), m_arguments.data());
+        return m_result;
+    }
+
+private:
+    QObject *m_receiver;
+    QMetaMethod m_slot;
+    QVariant m_result;
+    std::vector<QVariant> m_converted;
+    std::vector<void *> m_arguments;
+};
+
+/// Hands a slot the arguments of a signal. Each delivery goes through a script function that makes the call, so that
+/// the engine sees how deep the handlers nest and the script host reports what goes wrong in them.
+class SlotRelay : public QObject
+{
+public:
+    SlotRelay(ScriptRunner &runner, QJSEngine &engine, QObject *sender, const QMetaMethod &signal, QObject *receiver,
+              const QMetaMethod &slot, QJSValue held, QJSValue deliver, QObject *parent)
+        : QObject(parent)
+        , m_runner(runner)
+        , m_engine(engine)
+        , m_sender(sender)
+        , m_signal(signal)
+        , m_receiver(receiver)
+        , m_slot(slot)
+        , m_held(std::move(held))
+        , m_deliver(std::move(deliver))
+    {
+        // Without Q_OBJECT, the first index past QObject's own methods is this relay's.
+        QMetaObject::connect(sender, signal.methodIndex(), this, QObject::staticMetaObject.methodCount());
+        // Nothing to hear or to call any more, and so nothing to hold.
+        connect(sender, &QObject::destroyed, this, &QObject::deleteLater);
+        connect(receiver, &QObject::destroyed, this, &QObject::deleteLater);
+    }
+
+    bool relays(const QObject *sender, const QMetaMethod &signal, const QObject *receiver,
+                const QByteArray &slotName) const
+    {
+        return m_sender == sender && m_signal == signal && m_receiver == receiver && m_slot.name() == slotName;
+    }
+
+    int qt_metacall(QMetaObject::Call call, int id, void **arguments) override
+    {
+        id = QObject::qt_metacall(call, id, arguments);
+        if (id < 0 || call != QMetaObject::InvokeMetaMethod)
+            return id;
+        if (id == 0 && m_receiver)
+            deliver(arguments);
+        return id - 1;
+    }
+
+private:
+    void deliver(void **arguments)
+    {
+        SlotCall slotCall(m_receiver, m_slot, m_signal, arguments);
+        QQmlEngine::setObjectOwnership(&slotCall, QQmlEngine::CppOwnership);
+        // Copies: a handler that runs below may disconnect the slot, and so delete this relay.
+        ScriptRunner &runner = m_runner;
+        QJSValue deliver = m_deliver;
+        const QJSValue result = deliver.call({m_engine.newQObject(&slotCall)});
+        // The function catches what goes wrong inside it, but not a call stack that has grown too deep to enter it.
+        if (result.isError())
+            runner.fail(result);
+    }
+
+    ScriptRunner &m_runner;
+    QJSEngine &m_engine;
+    QPointer<QObject> m_sender;
+    QMetaMethod m_signal;
+    QPointer<QObject> m_receiver;
+    QMetaMethod m_slot;
+    QJSValue m_held;
+    QJSValue m_deliver;
+};
+
 } // namespace
 
 bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *root)
@@ -246,6 +351,9 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
     {
         QJSEngine engine;
         m_engine = &engine;
+        // Destroyed before the engine, to which what the slots hold belongs.
+        QObject slotHandlers;
+        m_slotHandlers = &slotHandlers;
         m_leastResident = residentBytes();
         engine.installExtensions(QJSEngine::GarbageCollectionExtension);
 
@@ -263,6 +371,7 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
                 fail(result);
         }
         m_engine = nullptr;
+        m_slotHandlers = nullptr;
     }
     // The engine leaves what it let go of to the event loop, which runs no more. No handler hears it go now.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -346,25 +455,43 @@ QString ScriptRunner::mismatch(QObject *object, const QString &name, const QJSVa
     return first;
 }
 
-QVariant ScriptRunner::slotArguments(QObject *sender, const QString &signalName, QObject *receiver,
-                                     const QString &slotName) const
+QString ScriptRunner::connectSlot(QObject *sender, const QString &signalName, QObject *receiver,
+                                  const QString &slotName, const QJSValue &held, const QJSValue &deliver)
 {
     const QMetaMethod signal = signalNamed(sender, signalName);
     const QString signalSignature = memberName(sender, QString::fromLatin1(signal.methodSignature()));
 
     // Of a slot with default arguments, the form that takes the most.
-    int taken = -1;
+    QMetaMethod taken;
     QStringList slotSignatures;
     for (const QMetaMethod &slot : methodsNamed(receiver, slotName)) {
         if (slot.methodType() == QMetaMethod::Signal)
             return QString("%1 is a signal and cannot handle %2").arg(memberName(receiver, slotName), signalSignature);
         slotSignatures << memberName(receiver, QString::fromLatin1(slot.methodSignature()));
-        if (handles(slot, signal))
-            taken = std::max(taken, slot.parameterCount());
+        if (handles(slot, signal) && (!taken.isValid() || slot.parameterCount() > taken.parameterCount()))
+            taken = slot;
     }
-    if (taken >= 0)
-        return taken;
-    return QString("%1 cannot take the arguments of %2").arg(slotSignatures.join(" or "), signalSignature);
+    if (!taken.isValid())
+        return QString("%1 cannot take the arguments of %2").arg(slotSignatures.join(" or "), signalSignature);
+    new SlotRelay(*this, *m_engine, sender, signal, receiver, taken, held, deliver, m_slotHandlers);
+    return {};
+}
+
+void ScriptRunner::disconnectSlot(QObject *sender, const QString &signalName, QObject *receiver,
+                                  const QString &slotName)
+{
+    const QMetaMethod signal = signalNamed(sender, signalName);
+    const QObjectList relays = m_slotHandlers->children();
+    for (QObject *relay : relays) {
+        if (static_cast<SlotRelay *>(relay)->relays(sender, signal, receiver, slotName.toUtf8()))
+            delete relay;
+    }
+}
+
+QVariant ScriptRunner::invoke(QObject *call) const
+{
+    auto *slotCall = dynamic_cast<SlotCall *>(call);
+    return slotCall ? slotCall->invoke() : QVariant();
 }
 
 QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const QJSValue &value) const

@@ -24,9 +24,16 @@ public:
     Q_INVOKABLE int connectionCount(QObject *object, const QString &signalName) const;
     /// Says why the method cannot be called with these arguments. Empty when it can.
     Q_INVOKABLE QString mismatch(QObject *object, const QString &name, const QJSValue &arguments) const;
-    /// How many of the signal's first arguments the slot takes as its handler, or, as a text, why it cannot be one.
-    Q_INVOKABLE QVariant slotArguments(QObject *sender, const QString &signalName, QObject *receiver,
-                                       const QString &slotName) const;
+    /// Connects a slot as a handler of a signal, or says why it cannot be one. The slot is given the signal's first
+    /// arguments as the signal carries them: each time, `deliver` is handed the call to pass to `invoke`. Both `held`
+    /// and `deliver` are held until the slot is disconnected or either object is gone.
+    Q_INVOKABLE QString connectSlot(QObject *sender, const QString &signalName, QObject *receiver,
+                                    const QString &slotName, const QJSValue &held, const QJSValue &deliver);
+    /// Undoes every connect of the slot to that signal of that sender.
+    Q_INVOKABLE void disconnectSlot(QObject *sender, const QString &signalName, QObject *receiver,
+                                    const QString &slotName);
+    /// Makes a call handed to `deliver`. Answers what the slot returns.
+    Q_INVOKABLE QVariant invoke(QObject *call) const;
     /// Says why the property cannot take this value. Empty when it can.
     Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
     Q_INVOKABLE void print(const QString &line);
@@ -45,6 +52,8 @@ private:
     void deleteLetGo();
 
     QJSEngine *m_engine = nullptr;
+    /// The parent of every slot connected as a handler, and of nothing else.
+    QObject *m_slotHandlers = nullptr;
     QObject *m_root = nullptr;
     QString m_fileName;
     bool m_failed = false;

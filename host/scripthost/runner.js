@@ -69,22 +69,35 @@
                 throw new TypeError(mismatch);
             return wrap(method.apply(object, values), held);
         };
-        call[ownSlot] = {object, name: String(name)};
-        // As the handler's `this`, the engine holds the object and its makers for as long as the handler is connected.
-        call.connect = handler => method.connect(held, guardOf(object, name, handler));
+        call[ownSlot] = {object, name: String(name), held};
+        call.connect = handler => {
+            const slot = slotOf(object, name, handler);
+            // As the handler's `this`, the engine holds the object and its makers for as long as the handler is
+            // connected, and the script host does so for a slot. It also hands a slot the signal's values itself:
+            // through the engine, a date would reach it a day early west of Greenwich.
+            if (!slot)
+                return method.connect(held, guardOf(object, name, handler));
+            const deliver = guarded(slotCall => wrap(host.invoke(slotCall), slot.held));
+            const refusal = host.connectSlot(object, String(name), slot.object, slot.name, held, deliver);
+            if (refusal)
+                throw new TypeError(refusal);
+        };
         // The engine would disconnect nothing without a word.
         call.disconnect = handler => {
-            const guard = guardOf(object, name, handler);
+            const slot = slotOf(object, name, handler);
             const connected = host.connectionCount(object, String(name));
-            method.disconnect(held, guard);
+            if (slot)
+                host.disconnectSlot(object, String(name), slot.object, slot.name);
+            else
+                method.disconnect(held, guardOf(object, name, handler));
             if (host.connectionCount(object, String(name)) === connected)
                 throw new TypeError(`The handler is not connected to ${classOf(object)}.${String(name)} of this object`);
         };
         return call;
     }
 
-    // Kept on the handler, one for each signal, so that disconnect finds it again and both are collected together.
-    function guardOf(object, name, handler) {
+    // The slot that the handler is, if it is one.
+    function slotOf(object, name, handler) {
         const signal = `${classOf(object)}.${String(name)}`;
         if (!host.isSignal(object, String(name)))
             throw new TypeError(`${signal} is not a signal`);
@@ -92,22 +105,17 @@
             const given = typeof handler === "string" ? `"${handler}"` : String(handler);
             throw new TypeError(`A handler of ${signal} must be a function, not ${given}`);
         }
+        return handler[ownSlot];
+    }
+
+    // Kept on the handler, one for each signal, so that disconnect finds it again and both are collected together.
+    function guardOf(object, name, handler) {
+        const signal = `${classOf(object)}.${String(name)}`;
         if (!handler[ownGuard])
             handler[ownGuard] = Object.create(null);
         if (!handler[ownGuard][signal])
-            handler[ownGuard][signal] = guarded(deliveryOf(object, name, handler));
+            handler[ownGuard][signal] = guarded(handler);
         return handler[ownGuard][signal];
-    }
-
-    // A slot is given the signal's first arguments, as many as it takes, and is refused now if it cannot take them.
-    function deliveryOf(object, name, handler) {
-        const slot = handler[ownSlot];
-        if (!slot)
-            return handler;
-        const taken = host.slotArguments(object, String(name), slot.object, slot.name);
-        if (typeof taken === "string")
-            throw new TypeError(taken);
-        return (...args) => handler(...args.slice(0, taken));
     }
 
     // How many of the script and its handlers are running, one inside the other. Below a handler, the host may still

@@ -4,6 +4,7 @@
 
 #include <QStringList>
 
+#include <limits>
 #include <set>
 
 using qalvex::brisel::ScriptBridge;
@@ -35,6 +36,8 @@ class Wiring : public QObject
 
 public:
     QStringList calls;
+    int depth = 0;
+    int alive = 0;
 
 public slots:
     void fire()
@@ -43,6 +46,13 @@ public slots:
         emit oneInt(-3);
         emit oneUint(7);
         emit oneBig(5);
+        emit oneHuge(std::numeric_limits<qulonglong>::max());
+        emit none();
+    }
+
+    void again()
+    {
+        ++depth;
         emit none();
     }
 
@@ -57,11 +67,22 @@ public slots:
     void withDefault(int count, double level = 1) { note("withDefault", count, level); }
     void reset() { note("reset"); }
 
+    /// The caller's, as every object that a slot returns.
+    QObject *make(int count)
+    {
+        note("make", count);
+        auto *made = new QObject;
+        ++alive;
+        connect(made, &QObject::destroyed, this, [this] { --alive; });
+        return made;
+    }
+
 signals:
     void twoArguments(int count, double level);
     void oneInt(int count);
     void oneUint(uint count);
     void oneBig(qulonglong count);
+    void oneHuge(qulonglong count);
     void none();
 
 private:
@@ -91,6 +112,8 @@ TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
         {"oneInt", "takeDouble", "takeDouble(-3)"},
         {"oneUint", "takeBig", "takeBig(7)"},
         {"oneBig", "takeDouble", "takeDouble(5)"},
+        {"oneHuge", "takeBig", "takeBig(18446744073709551615)"},
+        {"oneHuge", "takeDouble", "takeDouble(1.84467e+19)"},
         {"none", "reset", "reset()"},
         {"none", "takeInt", "Wiring.takeInt(int) cannot take the arguments of Wiring.none()"},
         {"none", "pick", "Wiring.pick(int) or Wiring.pick(int,double) cannot take the arguments of Wiring.none()"},
@@ -120,6 +143,29 @@ TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
         EXPECT_TRUE(runner.run("script.js", source, &wiring));
         EXPECT_EQ(wiring.calls, QStringList{outcome}) << signal << " to " << slot;
     }
+}
+
+TEST(ScriptRunner, StopsASlotThatKeepsItsOwnSignalGoingAtTheLineThatStartedIt)
+{
+    Wiring wiring;
+    ScriptRunner runner;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(
+        runner.run("script.js", "qelsoftware.none.connect(qelsoftware.again);\nqelsoftware.again();", &wiring));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script.js:2: RangeError: Maximum call stack size exceeded.\n");
+    EXPECT_GT(wiring.depth, 100);
+}
+
+TEST(ScriptRunner, DeletesWhatASlotHandedAsAHandlerReturns)
+{
+    Wiring wiring;
+    {
+        ScriptRunner runner;
+        EXPECT_TRUE(
+            runner.run("script.js", "qelsoftware.oneInt.connect(qelsoftware.make);\nqelsoftware.fire();", &wiring));
+    }
+    EXPECT_EQ(wiring.calls, QStringList{"make(-3)"});
+    EXPECT_EQ(wiring.alive, 0);
 }
 
 using ScriptRunnerTest = HostTest;

@@ -47,6 +47,15 @@ recording.stopRecording();
 dcExport.csvColumnSeparatorChanged.connect(trend.setColumnSeparator);
 dcExport.csvColumnSeparator = 4;
 check("a slot that takes an enum", trend.columnSeparator, 4);
+// Given the date itself: through the engine it would come a day early west of Greenwich, and this relay would never
+// settle.
+const { xmlExport } = session;
+let dates = 0;
+const countDates = () => ++dates;
+xmlExport.reportDateChanged.connect(countDates);
+xmlExport.reportDateChanged.connect(xmlExport.setReportDate);
+xmlExport.reportDate = "2024-05-06";
+check("a date relayed to its own setter", [dates, xmlExport.reportDate.toISOString()], [1, "2024-05-06T00:00:00.000Z"]);
 
 const gates = diagram.gates;
 gates.addGate(10, 50, 1e-12, 2e-12);
