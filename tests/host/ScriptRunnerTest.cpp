@@ -29,12 +29,22 @@ std::vector<std::pair<QString, int>> aliveAtEachPrint(const QString &source)
     return lines;
 }
 
+/// Known to no one as a type, so that a script is handed none.
+class Unlisted : public QObject
+{
+    Q_OBJECT
+};
+
 /// Signals and slots of the kinds that a script wires together. Each slot notes how it was called.
 class Wiring : public QObject
 {
     Q_OBJECT
 
 public:
+    /// Of another size than an int.
+    enum class Byte : quint8 { Low = 1, High = 200 };
+    Q_ENUM(Byte)
+
     QStringList calls;
     int depth = 0;
     int alive = 0;
@@ -47,6 +57,7 @@ public slots:
         emit oneUint(7);
         emit oneBig(5);
         emit oneHuge(std::numeric_limits<qulonglong>::max());
+        emit oneByte(Byte::High);
         emit none();
     }
 
@@ -62,6 +73,7 @@ public slots:
     void takeUint(uint count) { note("takeUint", count); }
     void takeBig(qulonglong count) { note("takeBig", count); }
     void takeFlag(bool on) { note("takeFlag", on); }
+    void takeByte(Wiring::Byte value) { note("takeByte", static_cast<int>(value)); }
     void pick(int count) { note("pick", count); }
     void pick(int count, double level) { note("pick", count, level); }
     void withDefault(int count, double level = 1) { note("withDefault", count, level); }
@@ -77,12 +89,22 @@ public slots:
         return made;
     }
 
+    Unlisted *makeUnlisted()
+    {
+        note("makeUnlisted");
+        auto *made = new Unlisted;
+        ++alive;
+        connect(made, &QObject::destroyed, this, [this] { --alive; });
+        return made;
+    }
+
 signals:
     void twoArguments(int count, double level);
     void oneInt(int count);
     void oneUint(uint count);
     void oneBig(qulonglong count);
     void oneHuge(qulonglong count);
+    void oneByte(Wiring::Byte value);
     void none();
 
 private:
@@ -123,6 +145,10 @@ TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
         {"oneInt", "takeBig", "Wiring.takeBig(qulonglong) cannot take the arguments of Wiring.oneInt(int)"},
         {"oneInt", "takeFlag", "Wiring.takeFlag(bool) cannot take the arguments of Wiring.oneInt(int)"},
         {"oneBig", "takeUint", "Wiring.takeUint(uint) cannot take the arguments of Wiring.oneBig(qulonglong)"},
+        // Whether such an enum is signed, and so which ints it holds, the type does not say.
+        {"oneByte", "takeByte", "takeByte(200)"},
+        {"oneByte", "takeInt", "Wiring.takeInt(int) cannot take the arguments of Wiring.oneByte(Wiring::Byte)"},
+        {"oneInt", "takeByte", "Wiring.takeByte(Wiring::Byte) cannot take the arguments of Wiring.oneInt(int)"},
         {"twoArguments", "oneInt", "Wiring.oneInt is a signal and cannot handle Wiring.twoArguments(int,double)"},
     };
     for (const auto &[signal, slot, outcome] : cases) {
@@ -165,6 +191,22 @@ TEST(ScriptRunner, DeletesWhatASlotHandedAsAHandlerReturns)
             runner.run("script.js", "qelsoftware.oneInt.connect(qelsoftware.make);\nqelsoftware.fire();", &wiring));
     }
     EXPECT_EQ(wiring.calls, QStringList{"make(-3)"});
+    EXPECT_EQ(wiring.alive, 0);
+}
+
+TEST(ScriptRunner, StopsAtASlotHandedAsAHandlerThatReturnsWhatAScriptCannotBeHanded)
+{
+    Wiring wiring;
+    {
+        ScriptRunner runner;
+        testing::internal::CaptureStderr();
+        EXPECT_FALSE(runner.run("script.js", "qelsoftware.none.connect(qelsoftware.makeUnlisted);\nqelsoftware.fire();",
+                                &wiring));
+        EXPECT_EQ(testing::internal::GetCapturedStderr(),
+                  "script.js:2: TypeError: Wiring.makeUnlisted() returns Unlisted*, which a script cannot be handed\n");
+    }
+    // Not called, as when the script calls it: what it made would be nobody's.
+    EXPECT_EQ(wiring.calls, QStringList{});
     EXPECT_EQ(wiring.alive, 0);
 }
 
