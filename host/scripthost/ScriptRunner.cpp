@@ -262,6 +262,9 @@ public:
         }
     }
 
+    QObject *receiver() const { return m_receiver; }
+    const QMetaMethod &slot() const { return m_slot; }
+
     QVariant invoke()
     {
         QMetaObject::metacall(m_receiver, QMetaObject::InvokeMetaMethod, m_slot.methodIndex(), m_arguments.data());
@@ -491,7 +494,18 @@ void ScriptRunner::disconnectSlot(QObject *sender, const QString &signalName, QO
 QVariant ScriptRunner::invoke(QObject *call) const
 {
     auto *slotCall = dynamic_cast<SlotCall *>(call);
-    return slotCall ? slotCall->invoke() : QVariant();
+    if (!slotCall)
+        return {};
+    // The engine refuses to call such a slot for the script, since what it made would then be nobody's.
+    const QMetaMethod &slot = slotCall->slot();
+    if (slot.returnType() == QMetaType::UnknownType) {
+        m_engine->throwError(QJSValue::TypeError,
+                             QString("%1 returns %2, which a script cannot be handed")
+                                 .arg(memberName(slotCall->receiver(), QString::fromLatin1(slot.methodSignature())),
+                                      QString::fromLatin1(slot.typeName())));
+        return {};
+    }
+    return slotCall->invoke();
 }
 
 QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const QJSValue &value) const

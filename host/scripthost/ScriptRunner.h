@@ -32,7 +32,8 @@ public:
     /// Undoes every connect of the slot to that signal of that sender.
     Q_INVOKABLE void disconnectSlot(QObject *sender, const QString &signalName, QObject *receiver,
                                     const QString &slotName);
-    /// Makes a call handed to `deliver`. Answers what the slot returns.
+    /// Makes a call handed to `deliver`, or throws if the slot returns a type unknown to the engine. Answers what the
+    /// slot returns.
     Q_INVOKABLE QVariant invoke(QObject *call) const;
     /// Says why the property cannot take this value. Empty when it can.
     Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
