@@ -1,4 +1,5 @@
 #include <core/SyncSource.h>
+#include <operations/ReplayControls.h>
 #include <support/HostTest.h>
 
 using model::SyncSourceConfig;
@@ -66,6 +67,86 @@ TEST_F(Session, IsOnlineOnceTheReplayControllerIsGone)
             EXPECT_TRUE(sessions[i]->online()) << i;
             EXPECT_EQ(heard[i]->untrue(), Texts()) << i;
         }
+    }
+}
+
+// Whatever a receiver does to the host or to a session while the host loads a file, each session's last
+// onlineChanged carries what it reads.
+TEST_F(Session, LastSaysWhatItReadsWhenAReceiverChangesTheHostOrTheBinding)
+{
+    struct World
+    {
+        standin::Rig &rig;
+        standin::Rig &other;
+        std::array<QelMeasurementSession *, 2> sessions;
+        ReplayControls *controls;
+    };
+    const auto once = [](const auto *sender, auto signal, std::function<void()> action) {
+        auto done = std::make_shared<bool>(false);
+        QObject::connect(sender, signal, [done, action] {
+            if (!std::exchange(*done, true))
+                action();
+        });
+    };
+    const std::pair<const char *, std::function<void(World &)>> rows[] = {
+        {"the controller destroyed inside the replay controls' stateChanged",
+         [&](World &w) {
+             once(w.controls, &ReplayControls::stateChanged, [&w] { delete w.rig.root->replayController(); });
+         }},
+        {"the root model destroyed inside the first session's onlineChanged",
+         [&](World &w) { once(w.sessions[0], &QelMeasurementSession::onlineChanged, [&w] { delete w.rig.root; }); }},
+        {"the system object model destroyed inside the second session's onlineChanged",
+         [&](World &w) { once(w.sessions[1], &QelMeasurementSession::onlineChanged, [&w] { delete w.rig.som; }); }},
+        {"the first session bound to another host inside its onlineChanged",
+         [&](World &w) {
+             once(w.sessions[0], &QelMeasurementSession::onlineChanged,
+                  [&w] { w.sessions[0]->makeConnections(w.other.som, w.other.root); });
+         }},
+        {"the first session unbound inside its onlineChanged",
+         [&](World &w) {
+             once(w.sessions[0], &QelMeasurementSession::onlineChanged,
+                  [&w] { w.sessions[0]->makeConnections(nullptr, nullptr); });
+         }},
+        {"the controller destroyed inside the first session's validChanged",
+         [&](World &w) {
+             once(w.rig.root->replayController().data(), &Replay::replayStateChanged,
+                  [&w] { w.sessions[0]->makeConnections(w.other.som, w.other.root); });
+             once(w.sessions[0], &QelMeasurementSession::validChanged, [&w] { delete w.rig.root->replayController(); });
+         }},
+        {"the root model destroyed inside the replay controls' stateChanged",
+         [&](World &w) { once(w.controls, &ReplayControls::stateChanged, [&w] { delete w.rig.root; }); }},
+        {"the first session bound to another host inside the second one's validChanged, inside the host's news",
+         [&](World &w) {
+             once(w.rig.root->replayController().data(), &Replay::replayStateChanged,
+                  [&w] { w.sessions[1]->makeConnections(nullptr, nullptr); });
+             once(w.sessions[1], &QelMeasurementSession::validChanged,
+                  [&w] { w.sessions[0]->makeConnections(w.other.som, w.other.root); });
+         }},
+        {"the other host's controller loading inside the first session's onlineChanged",
+         [&](World &w) {
+             w.sessions[1]->makeConnections(w.other.som, w.other.root);
+             once(w.sessions[0], &QelMeasurementSession::onlineChanged,
+                  [&w] { w.other.root->replayController()->replayStateBecomes(Replay::Stopped); });
+         }},
+    };
+    for (const auto &[where, arrange] : rows) {
+        SCOPED_TRACE(where);
+        standin::Rig host;
+        standin::Rig other;
+        World world{host, other, {}, nullptr};
+        for (auto &each : world.sessions) {
+            each = own(new QelMeasurementSession(nullptr));
+            each->makeConnections(host.som, host.root);
+        }
+        world.controls = own(world.sessions[0]->replay());
+        arrange(world);
+        const std::array heard{std::make_unique<LastHeard>(world.sessions[0]),
+                               std::make_unique<LastHeard>(world.sessions[1])};
+
+        if (const QPointer replay = host.root ? host.root->replayController() : nullptr)
+            replay->replayStateBecomes(Replay::Stopped);
+        for (int i : {0, 1})
+            EXPECT_EQ(heard[i]->untrue({"online"}), Texts()) << i;
     }
 }
 
