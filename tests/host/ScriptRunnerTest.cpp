@@ -74,6 +74,11 @@ public slots:
     void takeBig(qulonglong count) { note("takeBig", count); }
     void takeFlag(bool on) { note("takeFlag", on); }
     void takeByte(Wiring::Byte value) { note("takeByte", static_cast<int>(value)); }
+    Wiring::Byte toByte(int count)
+    {
+        note("toByte", count);
+        return Byte::Low;
+    }
     void pick(int count) { note("pick", count); }
     void pick(int count, double level) { note("pick", count, level); }
     void withDefault(int count, double level = 1) { note("withDefault", count, level); }
@@ -147,6 +152,7 @@ TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
         {"oneBig", "takeUint", "Wiring.takeUint(uint) cannot take the arguments of Wiring.oneBig(qulonglong)"},
         // Whether such an enum is signed, and so which ints it holds, the type does not say.
         {"oneByte", "takeByte", "takeByte(200)"},
+        {"oneInt", "toByte", "toByte(-3)"},
         {"oneByte", "takeInt", "Wiring.takeInt(int) cannot take the arguments of Wiring.oneByte(Wiring::Byte)"},
         {"oneInt", "takeByte", "Wiring.takeByte(Wiring::Byte) cannot take the arguments of Wiring.oneInt(int)"},
         {"twoArguments", "oneInt", "Wiring.oneInt is a signal and cannot handle Wiring.twoArguments(int,double)"},
