@@ -126,6 +126,15 @@ int scriptTypeOf(const QMetaMethod &method, int index)
                                                                                                     : QMetaType::Int;
 }
 
+/// Whether the engine hands a script what the method returns. It takes an enum that it does not know as an int.
+bool returnsKnownType(const QMetaMethod &method)
+{
+    if (method.returnType() != QMetaType::UnknownType)
+        return true;
+    const QByteArray name = method.typeName();
+    return method.enclosingMetaObject()->indexOfEnumerator(name.mid(name.lastIndexOf(':') + 1)) >= 0;
+}
+
 /// The engine calls a slot with whatever it is given: it reads a number out of a text, takes a flag or a number for
 /// either, and makes up a zero for what it cannot convert.
 bool fits(const QJSValue &value, int type)
@@ -498,7 +507,7 @@ QVariant ScriptRunner::invoke(QObject *call) const
         return {};
     // The engine refuses to call such a slot for the script, since what it made would then be nobody's.
     const QMetaMethod &slot = slotCall->slot();
-    if (slot.returnType() == QMetaType::UnknownType) {
+    if (!returnsKnownType(slot)) {
         m_engine->throwError(QJSValue::TypeError,
                              QString("%1 returns %2, which a script cannot be handed")
                                  .arg(memberName(slotCall->receiver(), QString::fromLatin1(slot.methodSignature())),
