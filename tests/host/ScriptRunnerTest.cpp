@@ -150,10 +150,10 @@ TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
         {"oneInt", "takeBig", "Wiring.takeBig(qulonglong) cannot take the arguments of Wiring.oneInt(int)"},
         {"oneInt", "takeFlag", "Wiring.takeFlag(bool) cannot take the arguments of Wiring.oneInt(int)"},
         {"oneBig", "takeUint", "Wiring.takeUint(uint) cannot take the arguments of Wiring.oneBig(qulonglong)"},
-        // Whether such an enum is signed, and so which ints it holds, the type does not say.
+        // An enum held in a byte: an int takes its every value, but it takes no int.
         {"oneByte", "takeByte", "takeByte(200)"},
         {"oneInt", "toByte", "toByte(-3)"},
-        {"oneByte", "takeInt", "Wiring.takeInt(int) cannot take the arguments of Wiring.oneByte(Wiring::Byte)"},
+        {"oneByte", "takeInt", "takeInt(200)"},
         {"oneInt", "takeByte", "Wiring.takeByte(Wiring::Byte) cannot take the arguments of Wiring.oneInt(int)"},
         {"twoArguments", "oneInt", "Wiring.oneInt is a signal and cannot handle Wiring.twoArguments(int,double)"},
     };
