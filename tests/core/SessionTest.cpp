@@ -122,6 +122,16 @@ TEST_F(Session, LastSaysWhatItReadsWhenAReceiverChangesTheHostOrTheBinding)
              once(w.sessions[1], &QelMeasurementSession::validChanged,
                   [&w] { w.sessions[0]->makeConnections(w.other.som, w.other.root); });
          }},
+        {"the first session bound to another host inside the onlineChanged that the controller's loss sets off",
+         [&](World &w) {
+             once(w.rig.root->replayController().data(), &Replay::replayStateChanged,
+                  [&w] { delete w.rig.root->replayController(); });
+             QObject::connect(w.sessions[0], &QelMeasurementSession::onlineChanged,
+                              [&w, done = false](bool online) mutable {
+                                  if (online && !std::exchange(done, true))
+                                      w.sessions[0]->makeConnections(w.other.som, w.other.root);
+                              });
+         }},
         {"the other host's controller loading inside the first session's onlineChanged",
          [&](World &w) {
              w.sessions[1]->makeConnections(w.other.som, w.other.root);
