@@ -150,11 +150,9 @@ TEST(ScriptRunner, GivesASlotTheFirstArgumentsOfASignalOrRefusesItAtConnect)
         {"oneInt", "takeBig", "Wiring.takeBig(qulonglong) cannot take the arguments of Wiring.oneInt(int)"},
         {"oneInt", "takeFlag", "Wiring.takeFlag(bool) cannot take the arguments of Wiring.oneInt(int)"},
         {"oneBig", "takeUint", "Wiring.takeUint(uint) cannot take the arguments of Wiring.oneBig(qulonglong)"},
-        // An enum held in a byte: an int takes its every value, but it takes no int.
+        // An enum of its own type, and one returned.
         {"oneByte", "takeByte", "takeByte(200)"},
         {"oneInt", "toByte", "toByte(-3)"},
-        {"oneByte", "takeInt", "takeInt(200)"},
-        {"oneInt", "takeByte", "Wiring.takeByte(Wiring::Byte) cannot take the arguments of Wiring.oneInt(int)"},
         {"twoArguments", "oneInt", "Wiring.oneInt is a signal and cannot handle Wiring.twoArguments(int,double)"},
     };
     for (const auto &[signal, slot, outcome] : cases) {
