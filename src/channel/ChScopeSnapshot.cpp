@@ -1,5 +1,6 @@
 #include "ChScopeSnapshot.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/Diagrams.h>
 
@@ -19,13 +20,16 @@ ChScopeSnapshot::ChScopeSnapshot(double resolution, Timestamp timestamp, double 
     connect(this, &Self::validChanged, this, &Self::announceData);
 }
 
+ChScopeSnapshot::~ChScopeSnapshot() { binding::cutOff(this, m_scope); }
+
 ChScopeSnapshot::ChScopeSnapshot(qalvex::brisel::model::diagram::PDScopeDiagramChannelConfig *config, QObject *parent)
     : QObject(parent)
 {
     connect(this, &Self::validChanged, this, &Self::announceData);
-    if (const auto scope = config ? config->pdScope() : nullptr) {
-        binding::announceLossOf(this, scope);
-        connect(scope, &qalvex::algo::pd::PDScope::plottableChanged, this, &Self::takeTrace);
+    m_scope = config ? config->pdScope() : nullptr;
+    if (m_scope) {
+        binding::announceLossOf(this, m_scope);
+        connect(m_scope, &qalvex::algo::pd::PDScope::plottableChanged, this, &Self::takeTrace);
         m_bound = true;
     }
     emit validChanged(valid());

@@ -1,6 +1,7 @@
 #include "QelAcquisitionUnit.h"
 
 #include <binding/Logger.h>
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <qelcore/RootModel.h>
 
@@ -43,6 +44,8 @@ void Self::makeConnections(const SOM *som, qalvex::brisel::model::RootModel *roo
     }
     emit validChanged(valid());
 }
+
+QelAcquisitionUnit::~QelAcquisitionUnit() { binding::cutOff(this, m_connections, m_som); }
 
 QPointer<AcquisitionUnitNode> Self::auNode() const { return m_node; }
 bool Self::valid() const { return m_som && m_root && m_node; }
