@@ -148,8 +148,9 @@ ChPDLocalizationDiagramOptions *Self::pdLocalizationDiagram() const
 
 void Self::setName(const QString &name)
 {
+    // A copy: a client that hears the new name may delete this channel while the host still reads its node.
     if (isValid())
-        m_root->cgNameMap().setNameFor(m_node, name);
+        m_root->cgNameMap().setNameFor(QPointer(m_node), name);
 }
 
 AutomationScreenshot *Self::screenshot(int screenshotType, int width, int height, bool excludeNeedles) const
