@@ -20,8 +20,6 @@ ChScopeSnapshot::ChScopeSnapshot(double resolution, Timestamp timestamp, double 
     connect(this, &Self::validChanged, this, &Self::announceData);
 }
 
-ChScopeSnapshot::~ChScopeSnapshot() { binding::cutOff(this, m_scope); }
-
 ChScopeSnapshot::ChScopeSnapshot(qalvex::brisel::model::diagram::PDScopeDiagramChannelConfig *config, QObject *parent)
     : QObject(parent)
 {
@@ -34,6 +32,8 @@ ChScopeSnapshot::ChScopeSnapshot(qalvex::brisel::model::diagram::PDScopeDiagramC
     }
     emit validChanged(valid());
 }
+
+ChScopeSnapshot::~ChScopeSnapshot() { binding::cutOff(this, m_scope); }
 
 bool Self::valid() const { return m_bound; }
 bool Self::enabled() const { return valid() && m_enabled; }

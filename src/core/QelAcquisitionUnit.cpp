@@ -17,6 +17,8 @@ QelAcquisitionUnit::QelAcquisitionUnit(QObject *parent)
     : QObject(parent)
 {}
 
+QelAcquisitionUnit::~QelAcquisitionUnit() { binding::cutOff(this, m_connections, m_som); }
+
 void Self::makeConnections(const SOM *som, qalvex::brisel::model::RootModel *root, AcquisitionUnitNode *node)
 {
     m_connections.drop();
@@ -44,8 +46,6 @@ void Self::makeConnections(const SOM *som, qalvex::brisel::model::RootModel *roo
     }
     emit validChanged(valid());
 }
-
-QelAcquisitionUnit::~QelAcquisitionUnit() { binding::cutOff(this, m_connections, m_som); }
 
 QPointer<AcquisitionUnitNode> Self::auNode() const { return m_node; }
 bool Self::valid() const { return m_som && m_root && m_node; }
