@@ -2,6 +2,7 @@
 
 #include <assessment/InceptionExtinctionTest.h>
 #include <assessment/PassFailTest.h>
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
@@ -57,6 +58,11 @@ AssessmentOptions::AssessmentOptions(const SOM *som, RootModel *root, QObject *p
         connect(display(), &Display::ieeeComplianceVisibleChanged, this, &Self::indicateIEEEComplianceChanged);
     }
     emit validChanged(valid());
+}
+
+AssessmentOptions::~AssessmentOptions()
+{
+    binding::cutOff(this, m_criteria, m_root ? m_root->standardsDisplayConfiguration() : nullptr);
 }
 
 bool Self::valid() const { return m_root && m_criteria; }

@@ -40,6 +40,7 @@ class SCRIPTBRIDGE_EXPORT AssessmentOptions : public QObject
 
 public:
     AssessmentOptions(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~AssessmentOptions() override;
 
     bool valid() const;
     QVariantList passFailTests() const;

@@ -1,5 +1,6 @@
 #include "ChAssessmentResults.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
@@ -59,6 +60,8 @@ ChAssessmentResults::ChAssessmentResults(RootModel *root, qalvex::som::ChannelGr
     }
     emit validChanged(valid());
 }
+
+ChAssessmentResults::~ChAssessmentResults() { binding::cutOff(this, m_standard, m_channel, m_controller); }
 
 auto Self::passFailEntries() const
 {

@@ -58,6 +58,7 @@ public:
     Q_ENUM(InceptionExtinctionState)
 
     ChAssessmentResults(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChAssessmentResults() override;
 
     bool valid() const;
     QVariantList passFailResults() const;

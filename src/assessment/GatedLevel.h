@@ -39,6 +39,9 @@ public:
             reread(m_level, &Level::enabledChanged, test, &Test::levelEnabled, &Test::levelEnabledChanged);
     }
 
+    /// The host object that the test hears from.
+    const Level *host() const { return m_level; }
+
     bool enabled() const { return m_level && m_level->enabled(); }
     double pdThreshold() const { return enabled() ? m_level->pdThreshold() : noValue; }
     double mVPDThreshold() const { return enabled() ? m_level->mVpdThreshold() : noValue; }

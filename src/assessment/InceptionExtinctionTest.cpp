@@ -1,5 +1,6 @@
 #include "InceptionExtinctionTest.h"
 
+#include <binding/Teardown.h>
 #include <qelcore/Assessment.h>
 
 using Level = qalvex::brisel::model::InceptionExtinctionAssessorLevel;
@@ -12,6 +13,8 @@ InceptionExtinctionTest::InceptionExtinctionTest(QPointer<Level> level, QObject 
     m_level.announceThrough(this, &Self::lockInVoltageEnabledChanged, &Self::lockInVoltageChanged);
     emit levelEnabledChanged(levelEnabled());
 }
+
+InceptionExtinctionTest::~InceptionExtinctionTest() { binding::cutOff(this, m_level.host()); }
 
 bool Self::levelEnabled() const { return m_level.enabled(); }
 double Self::pdThreshold() const { return m_level.pdThreshold(); }

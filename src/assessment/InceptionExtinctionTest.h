@@ -29,6 +29,7 @@ class SCRIPTBRIDGE_EXPORT InceptionExtinctionTest : public QObject
 
 public:
     InceptionExtinctionTest(QPointer<qalvex::brisel::model::InceptionExtinctionAssessorLevel> level, QObject *parent);
+    ~InceptionExtinctionTest() override;
 
     bool levelEnabled() const;
     double pdThreshold() const;

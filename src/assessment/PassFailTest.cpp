@@ -1,5 +1,6 @@
 #include "PassFailTest.h"
 
+#include <binding/Teardown.h>
 #include <qelcore/Assessment.h>
 
 using Level = qalvex::brisel::model::PassFailValidatorLevel;
@@ -12,6 +13,8 @@ PassFailTest::PassFailTest(QPointer<Level> level, QObject *parent)
     m_level.announceThrough(this, &Self::voltageThresholdEnabledChanged, &Self::voltageThresholdChanged);
     emit levelEnabledChanged(levelEnabled());
 }
+
+PassFailTest::~PassFailTest() { binding::cutOff(this, m_level.host()); }
 
 bool Self::levelEnabled() const { return m_level.enabled(); }
 double Self::pdThreshold() const { return m_level.pdThreshold(); }

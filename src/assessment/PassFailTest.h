@@ -29,6 +29,7 @@ class SCRIPTBRIDGE_EXPORT PassFailTest : public QObject
 
 public:
     PassFailTest(QPointer<qalvex::brisel::model::PassFailValidatorLevel> level, QObject *parent);
+    ~PassFailTest() override;
 
     bool levelEnabled() const;
     double pdThreshold() const;

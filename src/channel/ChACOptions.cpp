@@ -1,5 +1,6 @@
 #include "ChACOptions.h"
 
+#include <binding/Teardown.h>
 #include <channel/Calibration.h>
 #include <core/SyncSource.h>
 #include <qelcore/RootModel.h>
@@ -59,6 +60,12 @@ ChACOptions::ChACOptions(const SOM *som, RootModel *root, ChannelGroupNode *node
                         &Self::dominantVoltageStandard, &Self::dominantVoltageStandardChanged);
     }
     emit validChanged(valid());
+}
+
+ChACOptions::~ChACOptions()
+{
+    binding::cutOff(this, m_som, m_node, m_properties, m_overview, m_root ? &m_root->standardModel() : nullptr,
+                    m_tableauConnections, m_calibrationConnections);
 }
 
 void Self::bindTableau(const QPointer<IACChannel> &channel)

@@ -54,6 +54,7 @@ public:
 
     ChACOptions(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
                 qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChACOptions() override;
 
     bool valid() const;
     bool enabled() const;

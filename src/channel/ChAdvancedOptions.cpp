@@ -1,5 +1,6 @@
 #include "ChAdvancedOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
@@ -62,6 +63,8 @@ ChAdvancedOptions::ChAdvancedOptions(qalvex::brisel::model::RootModel *root, qal
     }
     emit validChanged(valid());
 }
+
+ChAdvancedOptions::~ChAdvancedOptions() { binding::cutOff(this, m_ac, m_pd, m_misc); }
 
 bool Self::valid() const { return m_ac && m_pd && m_misc; }
 

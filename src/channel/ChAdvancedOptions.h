@@ -59,6 +59,7 @@ public:
     Q_ENUM(PDAutoGainModes)
 
     ChAdvancedOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChAdvancedOptions() override;
 
     bool valid() const;
     double acLevel() const;

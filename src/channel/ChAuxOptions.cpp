@@ -1,6 +1,7 @@
 #include "ChAuxOptions.h"
 
 #include <binding/Logger.h>
+#include <binding/Teardown.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
 
@@ -43,6 +44,8 @@ ChAuxOptions::ChAuxOptions(const SOM *som, qalvex::brisel::model::RootModel *roo
     connect(m_channel, &IAuxChannel::serialNumberChanged, this,
             [this](const SerialNumber &number) { emit serialNumberChanged(number.text()); });
 }
+
+ChAuxOptions::~ChAuxOptions() { binding::cutOff(this, m_standard, m_channel); }
 
 bool Self::valid() const { return m_standard && m_channel; }
 bool Self::deviceConnected() const { return valid() && m_channel->deviceConnected(); }

@@ -25,6 +25,7 @@ class SCRIPTBRIDGE_EXPORT ChAuxOptions : public QObject
 public:
     ChAuxOptions(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
                  qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChAuxOptions() override;
 
     bool valid() const;
     bool deviceConnected() const;

@@ -1,5 +1,6 @@
 #include "ChDCOptions.h"
 
+#include <binding/Teardown.h>
 #include <qelcore/RootModel.h>
 
 using namespace qalvex::brisel::model;
@@ -37,6 +38,11 @@ ChDCOptions::ChDCOptions(RootModel *root, ChannelGroupNode *node, QObject *paren
     followExports(node);
     followMeasurement();
     connect(this, &Self::validChanged, this, &Self::announceAll);
+}
+
+ChDCOptions::~ChDCOptions()
+{
+    binding::cutOff(this, m_config, m_measurement, m_exports, m_pdExporterConnections, m_dcExporterConnections);
 }
 
 void Self::followConfig()

@@ -61,6 +61,7 @@ public:
     Q_ENUM(CsvErrorCode)
 
     ChDCOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChDCOptions() override;
 
     bool valid() const;
     bool capturing() const;

@@ -1,5 +1,6 @@
 #include "ChLOMBEOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
@@ -33,6 +34,8 @@ ChLOMBEOptions::ChLOMBEOptions(RootModel *root, qalvex::som::ChannelGroupNode *n
     }
     emit validChanged(valid());
 }
+
+ChLOMBEOptions::~ChLOMBEOptions() { binding::cutOff(this, m_standard, m_pdNode, m_filter, m_controller); }
 
 void Self::followFilter()
 {

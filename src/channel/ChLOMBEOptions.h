@@ -32,6 +32,7 @@ class SCRIPTBRIDGE_EXPORT ChLOMBEOptions : public QObject
 
 public:
     ChLOMBEOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChLOMBEOptions() override;
 
     bool valid() const;
     bool lombeEnabled() const;

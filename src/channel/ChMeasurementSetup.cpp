@@ -1,5 +1,6 @@
 #include "ChMeasurementSetup.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -55,6 +56,8 @@ ChMeasurementSetup::ChMeasurementSetup(RootModel *root, qalvex::som::ChannelGrou
            &Self::availableCouplingUnitsChanged);
     follow(&Controller::couplingUnitChanged, &Self::couplingUnitIndex, &Self::couplingUnitIndexChanged);
 }
+
+ChMeasurementSetup::~ChMeasurementSetup() { binding::cutOff(this, m_controller); }
 
 bool Self::valid() const { return !m_controller.isNull(); }
 bool Self::offersChoices() const { return valid() && !m_controller->setupLocked(); }

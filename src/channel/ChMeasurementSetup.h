@@ -42,6 +42,7 @@ class SCRIPTBRIDGE_EXPORT ChMeasurementSetup : public QObject
 
 public:
     ChMeasurementSetup(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChMeasurementSetup() override;
 
     bool valid() const;
     bool invertPolarity() const;

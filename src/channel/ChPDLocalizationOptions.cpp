@@ -1,5 +1,6 @@
 #include "ChPDLocalizationOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
@@ -29,6 +30,8 @@ ChPDLocalizationOptions::ChPDLocalizationOptions(RootModel *root, qalvex::som::C
     }
     emit validChanged(valid());
 }
+
+ChPDLocalizationOptions::~ChPDLocalizationOptions() { binding::cutOff(this, m_controller); }
 
 bool Self::valid() const { return !m_controller.isNull(); }
 double Self::localizationTime() const { return valid() ? m_controller->rPointTime() : noValue; }

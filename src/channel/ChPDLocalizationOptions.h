@@ -32,6 +32,7 @@ class SCRIPTBRIDGE_EXPORT ChPDLocalizationOptions : public QObject
 public:
     ChPDLocalizationOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node,
                             QObject *parent);
+    ~ChPDLocalizationOptions() override;
 
     bool valid() const;
     double localizationTime() const;

@@ -1,5 +1,6 @@
 #include "ChPDOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <channel/Calibration.h>
@@ -43,6 +44,12 @@ ChPDOptions::ChPDOptions(RootModel *root, qalvex::som::ChannelGroupNode *node, Q
     followDeadTimesAndFilterCurrent();
     followStandards();
     emit validChanged(valid());
+}
+
+ChPDOptions::~ChPDOptions()
+{
+    binding::cutOff(this, m_tableau, m_filter, m_filter ? m_filter->pdCalibrationController() : nullptr, m_misc,
+                    m_channel, m_overview, m_diagram, m_iecValidator, m_ieeeValidator);
 }
 
 void Self::findHostObjects(RootModel *root, qalvex::som::ChannelGroupNode *node)

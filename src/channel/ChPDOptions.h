@@ -149,6 +149,7 @@ public:
     Q_ENUM(IEEEC57_113Compliance)
 
     ChPDOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChPDOptions() override;
 
     bool valid() const;
     double qIec() const;

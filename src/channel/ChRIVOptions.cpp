@@ -1,5 +1,6 @@
 #include "ChRIVOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <channel/Calibration.h>
@@ -26,6 +27,11 @@ ChRIVOptions::ChRIVOptions(RootModel *root, qalvex::som::ChannelGroupNode *node,
     binding::followCalibrationDate(m_calibration, this, &Self::onLastCalibrationDateChanged);
     followMeasurement();
     emit validChanged(valid());
+}
+
+ChRIVOptions::~ChRIVOptions()
+{
+    binding::cutOff(this, m_standard, m_node, m_channel, m_tableau, m_calibration, m_filter);
 }
 
 void Self::findHostObjects(RootModel *root)

@@ -41,6 +41,7 @@ class SCRIPTBRIDGE_EXPORT ChRIVOptions : public QObject
 
 public:
     ChRIVOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChRIVOptions() override;
 
     bool valid() const;
     bool rivEnabled() const;

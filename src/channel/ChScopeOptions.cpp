@@ -2,6 +2,7 @@
 
 #include <binding/AutomationRectangle.h>
 #include <binding/GateUpdater.h>
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <channel/ChScopeSnapshot.h>
@@ -79,6 +80,8 @@ ChScopeOptions::ChScopeOptions(RootModel *root, qalvex::som::ChannelGroupNode *n
         connect(m_pd, &qalvex::som::IPDEventChannel::bandwidthChanged, this, &Self::supportedTriggerModesChanged);
     emit validChanged(valid());
 }
+
+ChScopeOptions::~ChScopeOptions() { binding::cutOff(this, m_properties, m_scope, m_pd); }
 
 void Self::followScope()
 {

@@ -62,6 +62,7 @@ public:
     Q_ENUM(ScopeTriggerSlope)
 
     ChScopeOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChScopeOptions() override;
 
     bool valid() const;
     QVariantList supportedTriggerModes() const;

@@ -1,5 +1,6 @@
 #include "ChScopeSnapshot.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/Diagrams.h>
 
@@ -23,13 +24,16 @@ ChScopeSnapshot::ChScopeSnapshot(qalvex::brisel::model::diagram::PDScopeDiagramC
     : QObject(parent)
 {
     connect(this, &Self::validChanged, this, &Self::announceData);
-    if (const auto scope = config ? config->pdScope() : nullptr) {
-        binding::announceLossOf(this, scope);
-        connect(scope, &qalvex::algo::pd::PDScope::plottableChanged, this, &Self::takeTrace);
+    m_scope = config ? config->pdScope() : nullptr;
+    if (m_scope) {
+        binding::announceLossOf(this, m_scope);
+        connect(m_scope, &qalvex::algo::pd::PDScope::plottableChanged, this, &Self::takeTrace);
         m_bound = true;
     }
     emit validChanged(valid());
 }
+
+ChScopeSnapshot::~ChScopeSnapshot() { binding::cutOff(this, m_scope); }
 
 bool Self::valid() const { return m_bound; }
 bool Self::enabled() const { return valid() && m_enabled; }

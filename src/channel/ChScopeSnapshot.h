@@ -6,9 +6,13 @@
 #include <binding/Values.h>
 
 #include <QObject>
+#include <QPointer>
 
 namespace qalvex::backend {
 struct Plottable;
+}
+namespace qalvex::algo::pd {
+class PDScope;
 }
 
 /// One scope trace. A fixed snapshot keeps the values it was made from. A live one starts out empty and disabled, and
@@ -36,6 +40,7 @@ public:
     ChScopeSnapshot(double resolution, qalvex::utilities::Timestamp timestamp, double triggerTimeOffset,
                     const QVariantList &data, QObject *parent);
     ChScopeSnapshot(qalvex::brisel::model::diagram::PDScopeDiagramChannelConfig *config, QObject *parent);
+    ~ChScopeSnapshot() override;
 
     bool valid() const;
     bool enabled() const;
@@ -58,6 +63,7 @@ private:
 
     bool m_enabled = false;
     bool m_bound = false;
+    QPointer<const qalvex::algo::pd::PDScope> m_scope;
     QVariantList m_samples;
     double m_resolution = binding::noValue;
     double m_triggerTimeOffset = 0.0;

@@ -1,5 +1,6 @@
 #include "ChTestGeneratorOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -29,6 +30,8 @@ ChTestGeneratorOptions::ChTestGeneratorOptions(RootModel *root, qalvex::som::Cha
                         &Self::frequencyChanged);
     }
 }
+
+ChTestGeneratorOptions::~ChTestGeneratorOptions() { binding::cutOff(this, m_misc); }
 
 bool Self::valid() const { return !m_misc.isNull(); }
 bool Self::enabled() const { return valid() && m_misc->testGeneratorEnabled(); }

@@ -31,6 +31,7 @@ public:
 
     ChTestGeneratorOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node,
                            QObject *parent);
+    ~ChTestGeneratorOptions() override;
 
     bool valid() const;
     bool enabled() const;

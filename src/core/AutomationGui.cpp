@@ -1,6 +1,7 @@
 #include "AutomationGui.h"
 
 #include <basekit/TranslationManager.h>
+#include <binding/Teardown.h>
 #include <qelcore/ViewModels.h>
 
 using namespace qalvex::brisel::viewmodel;
@@ -19,6 +20,8 @@ AutomationGui::AutomationGui(QObject *parent)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
 }
+
+AutomationGui::~AutomationGui() { binding::cutOff(this, m_connections); }
 
 void Self::makeConnections(RootViewModel *view)
 {

@@ -31,6 +31,7 @@ public:
     Q_ENUM(GuiPage)
 
     explicit AutomationGui(QObject *parent);
+    ~AutomationGui() override;
 
     void makeConnections(qalvex::brisel::viewmodel::RootViewModel *view);
 

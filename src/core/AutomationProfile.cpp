@@ -1,5 +1,6 @@
 #include "AutomationProfile.h"
 
+#include <binding/Teardown.h>
 #include <qelcore/RootModel.h>
 
 using namespace qalvex::brisel::model;
@@ -17,6 +18,8 @@ AutomationProfile::AutomationProfile(QObject *parent)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
 }
+
+AutomationProfile::~AutomationProfile() { binding::cutOff(this, m_connections); }
 
 void Self::makeConnections(RootModel *root)
 {

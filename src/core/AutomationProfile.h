@@ -25,6 +25,7 @@ class SCRIPTBRIDGE_EXPORT AutomationProfile : public QObject
 
 public:
     explicit AutomationProfile(QObject *parent);
+    ~AutomationProfile() override;
 
     void makeConnections(qalvex::brisel::model::RootModel *root);
 

@@ -1,6 +1,7 @@
 #include "QelAcquisitionUnit.h"
 
 #include <binding/Logger.h>
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <qelcore/RootModel.h>
 
@@ -15,6 +16,8 @@ using Self = QelAcquisitionUnit;
 QelAcquisitionUnit::QelAcquisitionUnit(QObject *parent)
     : QObject(parent)
 {}
+
+QelAcquisitionUnit::~QelAcquisitionUnit() { binding::cutOff(this, m_connections, m_som); }
 
 void Self::makeConnections(const SOM *som, qalvex::brisel::model::RootModel *root, AcquisitionUnitNode *node)
 {

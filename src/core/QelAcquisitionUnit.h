@@ -38,6 +38,7 @@ public:
     Q_ENUM(QelChannelType)
 
     explicit QelAcquisitionUnit(QObject *parent);
+    ~QelAcquisitionUnit() override;
 
     /// A null system object model or root model leaves the one held; a null node unbinds.
     void makeConnections(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,

@@ -1,5 +1,6 @@
 #include "QelAcquisitionUnitCollection.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <core/Collections.h>
 #include <core/QelAcquisitionUnit.h>
@@ -24,6 +25,8 @@ QelAcquisitionUnitCollection::QelAcquisitionUnitCollection(const SOM *som, qalve
     }
     emit validChanged(valid());
 }
+
+QelAcquisitionUnitCollection::~QelAcquisitionUnitCollection() { binding::cutOff(this, m_som, m_root); }
 
 bool Self::valid() const { return m_som && m_root; }
 

@@ -27,6 +27,7 @@ class SCRIPTBRIDGE_EXPORT QelAcquisitionUnitCollection : public QObject
 
 public:
     QelAcquisitionUnitCollection(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~QelAcquisitionUnitCollection() override;
 
     bool valid() const;
     QVariantList acquisitionUnits() const;

@@ -1,6 +1,7 @@
 #include "QelChannel.h"
 
 #include <assessment/ChAssessmentResults.h>
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <channel/ChACOptions.h>
 #include <channel/ChAdvancedOptions.h>
@@ -36,6 +37,8 @@ QelChannel::QelChannel(QObject *parent)
     binding::reread(this, &Self::validChanged, this, &Self::name, &Self::nameChanged);
 }
 
+QelChannel::~QelChannel() { binding::cutOff(this, m_connections, m_standard); }
+
 QelChannel *Self::createBoundChannel(const SOM *som, RootModel *root, const QPointer<ChannelGroupNode> &node)
 {
     auto *channel = new QelChannel(nullptr);
@@ -52,6 +55,8 @@ void Self::makeConnections(const SOM *som, RootModel *root, ChannelGroupNode *no
     m_som = som;
     m_root = root;
     m_node = node;
+    if (root)
+        m_standard = &root->standardModel();
     m_valid = isValid();
 
     m_connections.onLossOf({som, root, node}, this, &Self::recheckValidity);
@@ -143,8 +148,9 @@ ChPDLocalizationDiagramOptions *Self::pdLocalizationDiagram() const
 
 void Self::setName(const QString &name)
 {
+    // A copy: a client that hears the new name may delete this channel while the host still reads its node.
     if (isValid())
-        m_root->cgNameMap().setNameFor(m_node, name);
+        m_root->cgNameMap().setNameFor(QPointer(m_node), name);
 }
 
 AutomationScreenshot *Self::screenshot(int screenshotType, int width, int height, bool excludeNeedles) const

@@ -76,6 +76,7 @@ class SCRIPTBRIDGE_EXPORT QelChannel : public QObject
 
 public:
     explicit QelChannel(QObject *parent);
+    ~QelChannel() override;
 
     /// A channel that unbinds itself when the host removes its group. Unbound from the start if an argument is null.
     static QelChannel *createBoundChannel(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
@@ -147,6 +148,8 @@ private:
     bool m_valid = false;
     binding::Announcement<bool> m_validity;
     QPointer<qalvex::som::ISyncSource> m_syncSource;
+    /// Of the last root model given. Its makers connect the channel to it, also for after an unbinding.
+    QPointer<const qalvex::brisel::model::StandardModel> m_standard;
 };
 
 Q_DECLARE_METATYPE(QelChannel *)

@@ -1,5 +1,6 @@
 #include "QelChannelCollection.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <core/Collections.h>
 #include <core/QelChannel.h>
@@ -20,6 +21,11 @@ QelChannelCollection::QelChannelCollection(const qalvex::som::SOM *som, RootMode
             connect(&root->standardModel(), signal, this, [this] { m_debounce.start(); });
     }
     emit validChanged(valid());
+}
+
+QelChannelCollection::~QelChannelCollection()
+{
+    binding::cutOff(this, m_som, m_root, m_root ? &m_root->standardModel() : nullptr);
 }
 
 bool Self::valid() const { return m_som && m_root; }

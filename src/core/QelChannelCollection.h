@@ -27,6 +27,7 @@ class SCRIPTBRIDGE_EXPORT QelChannelCollection : public QObject
 
 public:
     QelChannelCollection(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~QelChannelCollection() override;
 
     bool valid() const;
     QVariantList channels() const;

@@ -1,6 +1,7 @@
 #include "QelMeasurementSession.h"
 
 #include <assessment/AssessmentOptions.h>
+#include <binding/Teardown.h>
 #include <core/QelAcquisitionUnitCollection.h>
 #include <core/QelChannel.h>
 #include <core/QelChannelCollection.h>
@@ -72,6 +73,8 @@ QelMeasurementSession::QelMeasurementSession(QObject *parent)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
 }
+
+QelMeasurementSession::~QelMeasurementSession() { binding::cutOff(this, m_connections); }
 
 void Self::makeConnections(const SOM *som, RootModel *root)
 {

@@ -66,6 +66,7 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
 
 public:
     explicit QelMeasurementSession(QObject *parent);
+    ~QelMeasurementSession() override;
 
     void makeConnections(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root);
 

@@ -1,5 +1,6 @@
 #include "SyncSource.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
@@ -22,6 +23,8 @@ SyncSource::SyncSource(ISyncSource *source, const SOM *som, qalvex::brisel::mode
         followFrequency();
     emit validChanged(valid());
 }
+
+SyncSource::~SyncSource() { binding::cutOff(this, m_som, m_root, m_source); }
 
 void Self::identify()
 {

@@ -35,6 +35,7 @@ public:
 
     SyncSource(qalvex::som::ISyncSource *source, const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
                QObject *parent);
+    ~SyncSource() override;
 
     qalvex::som::ISyncSource *syncSource() const;
 

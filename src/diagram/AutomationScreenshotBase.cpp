@@ -1,6 +1,7 @@
 #include "AutomationScreenshotBase.h"
 
 #include <binding/Logger.h>
+#include <binding/Teardown.h>
 
 using qalvex::brisel::model::ScreenshotHandle;
 using Self = AutomationScreenshotBase;
@@ -17,6 +18,7 @@ AutomationScreenshotBase::AutomationScreenshotBase(Controller *controller, Contr
 
 AutomationScreenshotBase::~AutomationScreenshotBase()
 {
+    binding::cutOff(this, m_handle);
     m_logger->debug("automation image {} dying", fmt::ptr(this));
     if (m_handle)
         m_handle->deleteLater();

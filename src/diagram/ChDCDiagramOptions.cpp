@@ -1,5 +1,6 @@
 #include "ChDCDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <diagram/ChannelAddress.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
@@ -31,6 +32,8 @@ ChDCDiagramOptions::ChDCDiagramOptions(const SOM *som, RootModel *root, ChannelG
         connect(m_config, &Config::voltageSourceChanged, this, &Self::dcVoltageSourceChanged);
     }
 }
+
+ChDCDiagramOptions::~ChDCDiagramOptions() { binding::cutOff(this, m_config); }
 
 bool Self::valid() const { return m_som && m_root && m_config; }
 bool Self::dcVoltageAxisAutoScale() const { return valid() && m_config->voltageAxisAutoScale(); }

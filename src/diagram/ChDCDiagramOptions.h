@@ -40,6 +40,7 @@ class SCRIPTBRIDGE_EXPORT ChDCDiagramOptions : public QObject
 public:
     ChDCDiagramOptions(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
                        qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChDCDiagramOptions() override;
 
     bool valid() const;
     bool dcVoltageAxisAutoScale() const;

@@ -1,5 +1,6 @@
 #include "ChHQDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -22,6 +23,8 @@ ChHQDiagramOptions::ChHQDiagramOptions(RootModel *root, qalvex::som::ChannelGrou
     }
     emit validChanged(valid());
 }
+
+ChHQDiagramOptions::~ChHQDiagramOptions() { binding::cutOff(this, m_config); }
 
 bool Self::valid() const { return m_config; }
 bool Self::autoscaleYAxis() const { return valid() && m_config->autoScale(); }

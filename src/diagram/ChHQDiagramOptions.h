@@ -24,6 +24,7 @@ class SCRIPTBRIDGE_EXPORT ChHQDiagramOptions : public QObject
 
 public:
     ChHQDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChHQDiagramOptions() override;
 
     bool valid() const;
     bool autoscaleYAxis() const;

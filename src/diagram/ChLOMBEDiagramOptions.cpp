@@ -1,5 +1,6 @@
 #include "ChLOMBEDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <diagram/GateSync.h>
 #include <diagram/StarDiagram.h>
@@ -26,6 +27,8 @@ ChLOMBEDiagramOptions::ChLOMBEDiagramOptions(RootModel *root, qalvex::som::Chann
     }
     emit validChanged(valid());
 }
+
+ChLOMBEDiagramOptions::~ChLOMBEDiagramOptions() { binding::cutOff(this, m_config, m_controller); }
 
 bool Self::valid() const { return m_config && m_controller; }
 bool Self::diagramEnabled() const { return valid() && m_controller->enabled(); }

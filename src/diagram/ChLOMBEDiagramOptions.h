@@ -35,6 +35,7 @@ class SCRIPTBRIDGE_EXPORT ChLOMBEDiagramOptions : public QObject
 
 public:
     ChLOMBEDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChLOMBEDiagramOptions() override;
 
     bool valid() const;
     bool diagramEnabled() const;

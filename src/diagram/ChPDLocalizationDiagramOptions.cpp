@@ -1,5 +1,6 @@
 #include "ChPDLocalizationDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
@@ -28,6 +29,8 @@ ChPDLocalizationDiagramOptions::ChPDLocalizationDiagramOptions(RootModel *root, 
     }
     emit validChanged(valid());
 }
+
+ChPDLocalizationDiagramOptions::~ChPDLocalizationDiagramOptions() { binding::cutOff(this, m_controller); }
 
 bool Self::valid() const { return m_controller; }
 double Self::timebase() const { return valid() ? m_controller->xScale() : noValue; }

@@ -30,6 +30,7 @@ class SCRIPTBRIDGE_EXPORT ChPDLocalizationDiagramOptions : public QObject
 public:
     ChPDLocalizationDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node,
                                    QObject *parent);
+    ~ChPDLocalizationDiagramOptions() override;
 
     bool valid() const;
     double timebase() const;

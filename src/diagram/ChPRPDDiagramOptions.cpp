@@ -1,5 +1,6 @@
 #include "ChPRPDDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <diagram/GateSync.h>
 #include <qelcore/RootModel.h>
@@ -35,6 +36,8 @@ ChPRPDDiagramOptions::ChPRPDDiagramOptions(RootModel *root, qalvex::som::Channel
     }
     emit validChanged(valid());
 }
+
+ChPRPDDiagramOptions::~ChPRPDDiagramOptions() { binding::cutOff(this, m_diagram, m_config, m_gating); }
 
 bool Self::valid() const { return m_diagram && m_config && m_gating; }
 double Self::qMax() const { return valid() ? m_diagram->qMax(Mode::Charge) : noValue; }

@@ -41,6 +41,7 @@ public:
     Q_ENUM(PRPDViewMode)
 
     ChPRPDDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChPRPDDiagramOptions() override;
 
     bool valid() const;
     PRPDViewMode viewMode() const;

@@ -1,5 +1,6 @@
 #include "ChQVDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -51,6 +52,8 @@ ChQVDiagramOptions::ChQVDiagramOptions(RootModel *root, qalvex::som::ChannelGrou
     }
     emit validChanged(valid());
 }
+
+ChQVDiagramOptions::~ChQVDiagramOptions() { binding::cutOff(this, m_node, m_config, m_controller); }
 
 bool Self::valid() const { return m_node && m_config && m_controller; }
 bool Self::capturing() const { return valid() && m_controller->recording(); }

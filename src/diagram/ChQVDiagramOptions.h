@@ -52,6 +52,7 @@ public:
     Q_ENUM(VoltageQty)
 
     ChQVDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChQVDiagramOptions() override;
 
     bool valid() const;
     bool capturing() const;

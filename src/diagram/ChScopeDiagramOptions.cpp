@@ -1,5 +1,6 @@
 #include "ChScopeDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <diagram/ChannelAddress.h>
 #include <qelcore/RootModel.h>
@@ -29,6 +30,8 @@ ChScopeDiagramOptions::ChScopeDiagramOptions(RootModel *root, const SOM *som, Ch
         connect(m_config, &Config::selectedChannelsChanged, this, &Self::additionalScopeChannelsVisibleChanged);
     }
 }
+
+ChScopeDiagramOptions::~ChScopeDiagramOptions() { binding::cutOff(this, m_config); }
 
 bool Self::valid() const { return m_config; }
 bool Self::autoscaleVerticalAxis() const { return valid() && m_config->voltageAxisAutoScale(); }

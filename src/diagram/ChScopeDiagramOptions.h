@@ -34,6 +34,7 @@ class SCRIPTBRIDGE_EXPORT ChScopeDiagramOptions : public QObject
 public:
     ChScopeDiagramOptions(qalvex::brisel::model::RootModel *root, const qalvex::som::SOM *som,
                           qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChScopeDiagramOptions() override;
 
     bool valid() const;
     bool autoscaleVerticalAxis() const;

@@ -1,5 +1,6 @@
 #include "ChScopeFFTDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -35,6 +36,8 @@ ChScopeFFTDiagramOptions::ChScopeFFTDiagramOptions(RootModel *root, qalvex::som:
     }
     emit validChanged(valid());
 }
+
+ChScopeFFTDiagramOptions::~ChScopeFFTDiagramOptions() { binding::cutOff(this, m_config); }
 
 bool Self::valid() const { return m_config; }
 bool Self::autoscaleVerticalAxis() const { return valid() && m_config->dbmAxisAutoScale(); }

@@ -43,6 +43,7 @@ public:
 
     ChScopeFFTDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node,
                              QObject *parent);
+    ~ChScopeFFTDiagramOptions() override;
 
     bool valid() const;
     bool autoscaleVerticalAxis() const;

@@ -1,5 +1,6 @@
 #include "ChTrendDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -27,6 +28,8 @@ ChTrendDiagramOptions::ChTrendDiagramOptions(RootModel *root, qalvex::som::Chann
     }
     emit validChanged(valid());
 }
+
+ChTrendDiagramOptions::~ChTrendDiagramOptions() { binding::cutOff(this, m_config, m_controller); }
 
 bool Self::valid() const { return m_config && m_controller; }
 bool Self::autoscaleVerticalAxis() const { return valid() && m_config->yAutoScale(); }

@@ -59,6 +59,7 @@ public:
     Q_ENUM(TrendDiagramQuantity)
 
     ChTrendDiagramOptions(qalvex::brisel::model::RootModel *root, qalvex::som::ChannelGroupNode *node, QObject *parent);
+    ~ChTrendDiagramOptions() override;
 
     bool valid() const;
     TrendDiagramQuantity trendQuantity() const;

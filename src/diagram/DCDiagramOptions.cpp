@@ -1,5 +1,6 @@
 #include "DCDiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Values.h>
 #include <qelcore/RootModel.h>
 
@@ -30,6 +31,8 @@ DCDiagramOptions::DCDiagramOptions(RootModel *root, QObject *parent)
         connect(m_config, &Config::showCounter2LimitCursorChanged, this, &Self::counter2LimitCursorEnabledChanged);
     }
 }
+
+DCDiagramOptions::~DCDiagramOptions() { binding::cutOff(this, m_config); }
 
 bool Self::valid() const { return m_config; }
 bool Self::timeAxisAutoScale() const { return valid() && m_config->timeAxisAutoScale(); }

@@ -45,6 +45,7 @@ class SCRIPTBRIDGE_EXPORT DCDiagramOptions : public QObject
 
 public:
     DCDiagramOptions(qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~DCDiagramOptions() override;
 
     bool valid() const;
     bool timeAxisAutoScale() const;

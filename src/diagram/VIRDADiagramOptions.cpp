@@ -1,5 +1,6 @@
 #include "VIRDADiagramOptions.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <core/QelChannel.h>
 #include <diagram/GateSync.h>
@@ -56,6 +57,11 @@ VIRDADiagramOptions::VIRDADiagramOptions(const SOM *som, RootModel *root, QObjec
     }
     // This also builds the first list of channels.
     emit validChanged(valid());
+}
+
+VIRDADiagramOptions::~VIRDADiagramOptions()
+{
+    binding::cutOff(this, m_controller, m_config, m_standard, m_gatingFlags);
 }
 
 bool Self::valid() const { return m_root && m_standard && m_config && m_controller; }

@@ -50,6 +50,7 @@ class SCRIPTBRIDGE_EXPORT VIRDADiagramOptions : public QObject
 
 public:
     VIRDADiagramOptions(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~VIRDADiagramOptions() override;
 
     bool valid() const;
     bool diagramEnabled() const;

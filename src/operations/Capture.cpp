@@ -1,10 +1,14 @@
 #include "Capture.h"
 
+#include <binding/Teardown.h>
+
 using qalvex::utilities::Timespan;
 
 namespace binding {
 
 Capture::Timer *Capture::timer() const { return m_standard ? m_standard->prpdRecordingTimer() : nullptr; }
+
+void Capture::cutOff(QObject *wrapper) const { binding::cutOff(wrapper, m_standard, timer()); }
 
 bool Capture::valid() const { return timer() != nullptr; }
 bool Capture::recording() const { return valid() && timer()->recording(); }

@@ -27,6 +27,9 @@ public:
     void stop();
     void clear();
 
+    /// For the wrapper's destructor: the wrapper falls silent and hears nothing more of the host.
+    void cutOff(QObject *wrapper) const;
+
 private:
     using Timer = qalvex::algo::pd::PRPDRecordingTimer;
 

@@ -9,7 +9,7 @@ HQCaptureControls::HQCaptureControls(qalvex::brisel::model::RootModel *root, QOb
     , m_capture(std::make_unique<binding::Capture>(root, this, &Self::hqRecordingChanged))
 {}
 
-HQCaptureControls::~HQCaptureControls() = default;
+HQCaptureControls::~HQCaptureControls() { m_capture->cutOff(this); }
 
 bool Self::valid() const { return m_capture->valid(); }
 bool Self::hqRecording() const { return m_capture->recording(); }

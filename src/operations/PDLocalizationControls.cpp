@@ -1,6 +1,7 @@
 #include "PDLocalizationControls.h"
 
 #include <binding/AutomationRectangle.h>
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <binding/Wiring.h>
 #include <core/QelChannel.h>
@@ -26,6 +27,8 @@ PDLocalizationControls::PDLocalizationControls(const qalvex::som::SOM *som, Root
     }
     emit validChanged(valid());
 }
+
+PDLocalizationControls::~PDLocalizationControls() { binding::cutOff(this, m_standard, m_som, trigger()); }
 
 bool Self::valid() const { return m_root && trigger(); }
 

@@ -30,6 +30,7 @@ class SCRIPTBRIDGE_EXPORT PDLocalizationControls : public QObject
 
 public:
     PDLocalizationControls(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~PDLocalizationControls() override;
 
     bool valid() const;
     QVariantList availableChannels() const;

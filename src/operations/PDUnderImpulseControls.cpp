@@ -1,5 +1,6 @@
 #include "PDUnderImpulseControls.h"
 
+#include <binding/Teardown.h>
 #include <binding/Topology.h>
 #include <core/QelChannel.h>
 #include <operations/PDUnderImpulseResult.h>
@@ -41,6 +42,14 @@ PDUnderImpulseControls::PDUnderImpulseControls(const SOM *som, RootModel *root, 
     m_scopeInput = scopeInputOf(active);
     m_filter = pipeOf(active);
     updateController();
+}
+
+// The controllers that were replaced are still children, waiting for their deletion.
+PDUnderImpulseControls::~PDUnderImpulseControls()
+{
+    binding::cutOff(this);
+    for (const Controller *controller : findChildren<Controller *>(QString(), Qt::FindDirectChildrenOnly))
+        binding::cut(this, controller);
 }
 
 bool Self::valid() const { return m_root && m_controller; }

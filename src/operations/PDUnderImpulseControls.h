@@ -47,6 +47,7 @@ public:
     Q_ENUM(PDPipe)
 
     PDUnderImpulseControls(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~PDUnderImpulseControls() override;
 
     bool valid() const;
     double pdEventsRecordingDuration() const;

@@ -9,7 +9,7 @@ PRPDCaptureControls::PRPDCaptureControls(qalvex::brisel::model::RootModel *root,
     , m_capture(std::make_unique<binding::Capture>(root, this, &Self::prpdRecordingChanged))
 {}
 
-PRPDCaptureControls::~PRPDCaptureControls() = default;
+PRPDCaptureControls::~PRPDCaptureControls() { m_capture->cutOff(this); }
 
 bool Self::valid() const { return m_capture->valid(); }
 bool Self::prpdRecording() const { return m_capture->recording(); }

@@ -1,5 +1,6 @@
 #include "RecordingControls.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <operations/Folders.h>
 #include <qelcore/RootModel.h>
@@ -18,6 +19,8 @@ RecordingControls::RecordingControls(RootModel *root, QObject *parent)
         followController();
     emit validChanged(valid());
 }
+
+RecordingControls::~RecordingControls() { binding::cutOff(this, m_controller); }
 
 void Self::followController()
 {

@@ -28,6 +28,7 @@ class SCRIPTBRIDGE_EXPORT RecordingControls : public QObject
 
 public:
     RecordingControls(qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~RecordingControls() override;
 
     bool valid() const;
     bool recording() const;

@@ -1,5 +1,6 @@
 #include "ReplayControls.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
@@ -44,6 +45,8 @@ ReplayControls::ReplayControls(RootModel *root, QObject *parent)
         followController();
     emit validChanged(valid());
 }
+
+ReplayControls::~ReplayControls() { binding::cutOff(this, m_controller); }
 
 void Self::followController()
 {

@@ -47,6 +47,7 @@ public:
     Q_ENUM(ReplaySpeed)
 
     ReplayControls(qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~ReplayControls() override;
 
     bool valid() const;
     ReplayState state() const;

@@ -1,5 +1,6 @@
 #include "TrendControls.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <operations/Folders.h>
 #include <qelcore/RootModel.h>
@@ -31,6 +32,8 @@ TrendControls::TrendControls(RootModel *root, QObject *parent)
         followController();
     emit validChanged(valid());
 }
+
+TrendControls::~TrendControls() { binding::cutOff(this, m_controller); }
 
 void Self::followController()
 {

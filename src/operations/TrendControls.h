@@ -75,6 +75,7 @@ public:
     Q_ENUM(TrendErrorCode)
 
     TrendControls(qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~TrendControls() override;
 
     bool valid() const;
     bool diagramEnabled() const;

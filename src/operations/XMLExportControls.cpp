@@ -1,5 +1,6 @@
 #include "XMLExportControls.h"
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <operations/Folders.h>
 #include <qelcore/RootModel.h>
@@ -52,6 +53,8 @@ XMLExportControls::XMLExportControls(RootModel *root, QObject *parent)
         followController();
     emit validChanged(valid());
 }
+
+XMLExportControls::~XMLExportControls() { binding::cutOff(this, m_controller); }
 
 void Self::followController()
 {

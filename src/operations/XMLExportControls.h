@@ -98,6 +98,7 @@ public:
     Q_ENUM(XMLDecimationPolicy)
 
     XMLExportControls(qalvex::brisel::model::RootModel *root, QObject *parent);
+    ~XMLExportControls() override;
 
     bool valid() const;
     QString targetFolder() const;

@@ -43,6 +43,24 @@ TEST_F(Topology, AChannelHearsOnlyItsOwnNameAndUnbindsWhenRemoved)
     EXPECT_EQ(heard.take(), (Texts{"nameChanged()", "validChanged(false)", "configuredSyncSourceChanged()"}));
 }
 
+// The host may still read what it was handed after it has announced the new name.
+TEST_F(Topology, AChannelMayBeRemovedAndDeletedOnHearingItsNewName)
+{
+    QelChannel *renamed = channels->channelAtIndex(1);
+    const QPointer<QelChannel> alive(renamed);
+    QObject::connect(renamed, &QelChannel::nameChanged, [&] {
+        if (renamed->cgNode())
+            rig.som->removeChannelGroup(renamed->cgNode());
+    });
+    QObject::connect(renamed, &QelChannel::validChanged, [&](bool valid) {
+        if (!valid)
+            delete renamed;
+    });
+    renamed->setName("Phase B");
+    EXPECT_FALSE(alive);
+    EXPECT_EQ(calls.take(), Texts{"setNameFor(1.1.2, Phase B)"});
+}
+
 TEST_F(Topology, AChannelAnnouncesTheLossOfItsHostOnce)
 {
     Recorder heard(channel(1));

@@ -136,6 +136,17 @@ void Client::letGoOf(const QObject *wrapper)
     std::erase_if(m_wrappers, [wrapper](const auto &entry) { return entry.second.get() == wrapper; });
 }
 
+std::unique_ptr<QObject> Client::handOver(const QObject *wrapper)
+{
+    std::unique_ptr<QObject> handed;
+    for (auto &[key, held] : m_wrappers) {
+        if (held.get() == wrapper)
+            handed = std::move(held);
+    }
+    std::erase_if(m_wrappers, [](const auto &entry) { return !entry.second; });
+    return handed;
+}
+
 QList<QMetaProperty> Client::propertiesOf(const QObject *wrapper)
 {
     QList<QMetaProperty> properties;

@@ -21,6 +21,8 @@ public:
     /// The first of that class, or null.
     QObject *wrapperOf(const QMetaObject *meta) const;
     void letGoOf(const QObject *wrapper);
+    /// Hands the wrapper over, so that it can be deleted while the client goes on with the others.
+    std::unique_ptr<QObject> handOver(const QObject *wrapper);
 
     static QList<QMetaProperty> propertiesOf(const QObject *wrapper);
     static QList<QMetaMethod> slotsOf(const QObject *wrapper);

@@ -42,6 +42,8 @@
 #include <support/Client.h>
 #include <support/HostTest.h>
 
+#include <QCoreApplication>
+
 #include <cfloat>
 #include <climits>
 #include <deque>
@@ -59,8 +61,8 @@ struct Stage
         return new QelSoftware(rig.som, rig.root, rig.view);
     }
 
-    /// The first of each kind, which for those of a channel is the one that the client's wrappers are bound to.
-    QMap<QString, QObject *> hostObjects() const
+    /// Those of the rig, and those that wrappers hold of their own.
+    QList<QObject *> everyHostObject() const
     {
         QList<QObject *> objects{rig.som, rig.root, rig.view};
         for (const QObject *top : QList(objects))
@@ -71,9 +73,14 @@ struct Stage
                     objects << child;
             }
         }
+        return objects;
+    }
 
+    /// The first of each kind, which for those of a channel is the one that the client's wrappers are bound to.
+    QMap<QString, QObject *> hostObjects() const
+    {
         QMap<QString, QObject *> byKind;
-        for (QObject *object : qAsConst(objects)) {
+        for (QObject *object : everyHostObject()) {
             QString kind = object->metaObject()->className();
             if (object->parent())
                 kind += QString(" in ") + object->parent()->metaObject()->className();
@@ -269,6 +276,43 @@ const Maker makers[] = {
     {"AutomationProfile", false, false, [](auto, auto *root, auto) { return boundLater<AutomationProfile>(root); }},
 };
 
+/// Has each object emit every signal of its own that carries only plain values, as if all its values had changed.
+/// Those that carry an object tell of a change of the topology, which the host makes in its own way.
+void signalEverything(const QList<QObject *> &objects)
+{
+    const auto plain = [](const QByteArray &type) {
+        return QMetaType::isRegistered(QMetaType::type(type)) && !type.contains('*') && !type.contains("QPointer");
+    };
+    for (const QPointer<QObject> object : objects) {
+        const QMetaObject *meta = object ? object->metaObject() : nullptr;
+        for (int i = QObject::staticMetaObject.methodCount(); object && i < meta->methodCount(); ++i) {
+            const QMetaMethod signal = meta->method(i);
+            QVariantList arguments;
+            for (const QByteArray &type : signal.parameterTypes()) {
+                if (plain(type))
+                    arguments << QVariant(QMetaType::type(type), nullptr);
+            }
+            if (signal.methodType() != QMetaMethod::Signal || arguments.size() < signal.parameterCount())
+                continue;
+            std::vector<void *> pointers{nullptr};
+            for (QVariant &argument : arguments)
+                pointers.push_back(argument.data());
+            QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, i, pointers.data());
+        }
+    }
+}
+
+/// Everything that a client and the host may do that destroys nothing: every write and call through the client's
+/// wrappers, fresh live values, and every signal of the host.
+void stir(const Stage &stage)
+{
+    stage.client.readEverything();
+    stage.client.callEverything();
+    const standin::LiveValues liveValues(stage.rig);
+    stage.rig.root->standardModel().prpdRecordingTimer()->timeElapsedBecomes(Timespan::fromSeconds(7));
+    signalEverything(stage.everyHostObject());
+}
+
 } // namespace
 
 class Robustness : public HostTest
@@ -323,6 +367,74 @@ TEST_F(Robustness, AnyOneHostObjectMayBeDestroyed)
             stage.rig.som->addChannelGroup(stage.rig.som->addUnit({}), 1);
         const Client newcomer(new QelSoftware(stage.rig.som, stage.rig.root, stage.rig.view));
         runEventLoop();
+    }
+}
+
+// Gate collections and their rectangles have rules of their own, which the gate tests try.
+const Texts gateClasses{"GateCollection", "AutomationRectangle"};
+
+// A client that hears a wrapper's `destroyed` may act through the others, and the host may change anything: a wrapper
+// whose destruction has begun hears none of it and says nothing more.
+TEST_F(Robustness, ADyingWrapperHearsAndSaysNothing)
+{
+    // Each on a stage of its own, all kept until calls that were held back have come due.
+    std::deque<Stage> stages;
+    for (int i = 0, count = Stage().client.wrappers().size(); i < count; ++i) {
+        Stage &stage = stages.emplace_back();
+        QObject *dying = stage.client.wrappers().at(i);
+        const QString name = dying->metaObject()->className();
+        if (gateClasses.contains(name))
+            continue;
+        stage.rig.root->standardModel().prpdRecordingTimer()->recordingBecomes(true);
+
+        // Stirred once before, so that calls queued for it wait when it goes.
+        Recorder listener(dying);
+        stir(stage);
+        listener.take();
+        QObject::connect(dying, &QObject::destroyed, [&] {
+            stir(stage);
+            QCoreApplication::sendPostedEvents();
+        });
+        stage.client.handOver(dying).reset();
+        EXPECT_EQ(listener.take(), Texts()) << qPrintable(name);
+        stir(stage);
+    }
+    runEventLoop(1100);
+}
+
+// What the test above cannot reach: whatever is still connected to a wrapper once it emits `destroyed` could call it.
+// Also once the unit is gone, which leaves the wrappers of its channels unbound.
+TEST_F(Robustness, NothingIsConnectedToAWrapperWhenItEmitsDestroyed)
+{
+    for (const bool unitGone : {false, true}) {
+        for (int i = 0, count = Stage().client.wrappers().size(); i < count; ++i) {
+            Stage stage;
+            QObject *dying = stage.client.wrappers().at(i);
+            const QString name = dying->metaObject()->className();
+            if (gateClasses.contains(name))
+                continue;
+            if (unitGone)
+                stage.rig.som->removeUnit(stage.rig.som->auNodes().first());
+
+            Texts connected;
+            QObject::connect(dying, &QObject::destroyed, [&] {
+                QList<QObject *> senders = stage.everyHostObject() << dying->findChildren<QObject *>();
+                for (QObject *wrapper : stage.client.wrappers())
+                    senders << wrapper << wrapper->findChildren<QObject *>();
+                const QList<QObject *> receivers = dying->findChildren<QObject *>() << dying;
+                for (const QObject *sender : qAsConst(senders)) {
+                    for (const QObject *receiver : receivers) {
+                        if (QObject::disconnect(sender, nullptr, receiver, nullptr)) {
+                            connected << QString("%1 to %2")
+                                             .arg(sender->metaObject()->className(),
+                                                  receiver == dying ? name : "a child");
+                        }
+                    }
+                }
+            });
+            stage.client.handOver(dying).reset();
+            EXPECT_EQ(connected, Texts()) << qPrintable(name) << (unitGone ? " with the unit gone" : "");
+        }
     }
 }
 
