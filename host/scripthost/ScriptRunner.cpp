@@ -312,7 +312,17 @@ QObject *ScriptRunner::adopt(const QJSValue &value)
     return sentinel.toQObject();
 }
 
-void ScriptRunner::enter(const QJSValue &) { ++m_running; }
+void ScriptRunner::enter(const QJSValue &arguments)
+{
+    ++m_running;
+    const int count = arguments.property("length").toInt();
+    for (int i = 0; i < count; ++i) {
+        if (arguments.property(i).isObject()) {
+            collectIfHeavy();
+            return;
+        }
+    }
+}
 
 void ScriptRunner::leave() { --m_running; }
 

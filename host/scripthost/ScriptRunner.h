@@ -23,7 +23,7 @@ public:
     /// once the engine lets go of the sentinel, the object is deleted. Null for what is no object. Has the engine
     /// collect once the process has grown, and between handlers deletes what it has let go of.
     Q_INVOKABLE QObject *adopt(const QJSValue &value);
-    /// The script or a handler starts, with what it is handed.
+    /// The script or a handler starts, with what it is handed, which counts toward memory as a read does.
     Q_INVOKABLE void enter(const QJSValue &arguments);
     Q_INVOKABLE void leave();
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
