@@ -20,7 +20,7 @@ public:
 
     // For runner.js:
     /// Takes over an object that the script is handed, and answers the sentinel that the script is to hold with it:
-    /// once the engine lets go of the sentinel, the object is deleted. Null for what is no object. Has the engine
+    /// once the engine lets go of the sentinel, the object is deleted. Null for a value that is none. Has the engine
     /// collect once the process has grown, and between handlers deletes what it has let go of.
     Q_INVOKABLE QObject *adopt(const QJSValue &value);
     /// The script or a handler starts, with what it is handed, which counts toward memory as a read does.
@@ -43,7 +43,7 @@ public:
 
 signals:
     void printed(const QString &line);
-    /// An object that the engine will delete once the script holds it no more.
+    /// An object that the script host will delete once the engine lets go of it.
     void adopted(QObject *object);
     void failed();
 
