@@ -23,6 +23,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <string>
 
 using namespace qalvex::brisel::model;
 using benchmark::State;
@@ -274,6 +275,17 @@ double residentInMiB()
     return pages * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
+/// The most that the process has held since the kernel's record was last reset.
+double peakInMiB()
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.rfind("VmHWM:", 0) == 0)
+            return std::stod(line.substr(line.find(':') + 1)) / 1024;
+    }
+    return binding::noValue;
+}
+
 using Clock = std::chrono::steady_clock;
 
 double secondsSince(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
@@ -350,22 +362,55 @@ Drift loopWithoutWait()
     return drift(loop, 16'000, 1'000);
 }
 
-/// The most memory held above the start while a script takes a full-HD screenshot in each of 1,000 rounds and drops
-/// it, in MiB.
-double screenshotPeak()
+/// A loop that never waits, and so leaves the host's work of each change of the active channel posted, for every
+/// session that it has read.
+Drift channelSwitchesWithoutWait()
 {
     const QString loop = R"(
+        print("start");
+        for (let round = 1; round <= %1; ++round) {
+            qelsoftware.measurementSession.channelCollection.channelAtIndex(round % 3).makeChannelActive();
+            print(round);
+        }
+    )";
+    return drift(loop, 30'000, 3'000);
+}
+
+/// The most memory held above the start while a script runs, in MiB.
+double peakWhile(const QString &script)
+{
+    // Starts the kernel's record of the peak afresh, from what the process holds now.
+    std::ofstream("/proc/self/clear_refs") << 5;
+    const double before = residentInMiB();
+    const bool ran = runScript(script, [](int) {});
+    return ran ? peakInMiB() - before : binding::noValue;
+}
+
+/// A script takes a full-HD screenshot in each of 1,000 rounds and drops it.
+double screenshotPeak()
+{
+    return peakWhile(R"(
         const channel = qelsoftware.measurementSession.activeChannel;
         for (let round = 0; round < 1000; ++round) {
             channel.screenshot(1, 1920, 1080, false).generate(0);
             wait(5);
-            print(round);
         }
-    )";
-    const double before = residentInMiB();
-    double peak = before;
-    const bool ran = runScript(loop, [&](int) { peak = std::max(peak, residentInMiB()); });
-    return ran ? peak - before : binding::noValue;
+    )");
+}
+
+/// A handler is handed 100 screenshots of 4096 by 4096, 64 MiB each.
+double handlerImagesPeak()
+{
+    return peakWhile(R"(
+        const shot = qelsoftware.measurementSession.activeChannel.screenshot(1, 4096, 4096, false);
+        let heard = 0;
+        shot.qImageChanged.connect(image => ++heard);
+        for (let round = 0; round < 100; ++round) {
+            shot.generate(0);
+            while (heard <= round)
+                wait(1);
+        }
+    )");
 }
 
 /// Keeps the fastest repetition of each benchmark, which is the one least disturbed by the rest of the machine.
@@ -451,7 +496,9 @@ int main(int argc, char *argv[])
     qalvex::brisel::ScriptBridge::deinitialize();
     const Drift polling = pollingScript();
     const Drift loop = loopWithoutWait();
+    const Drift switches = channelSwitchesWithoutWait();
     const double screenshots = screenshotPeak();
+    const double handledImages = handlerImagesPeak();
 
     bool met = report("work", "ours", "floor", "ratio", "goal", true);
     for (const Row &row : rows) {
@@ -473,8 +520,11 @@ int main(int argc, char *argv[])
                   fmt::format("{:.1f} MiB", polling.heapEarly / 1024), fmt::format("{:+.1f} MiB", growth),
                   "within 20 MiB of round 2,000", growth <= 20);
     met &= reportDrift("no-wait loop, last 1,000 of 16,000 reads", loop, "<= 2x the first 1,000");
+    met &= reportDrift("switching channels, last 3,000 of 30,000", switches, "<= 2x the first 3,000");
     met &= report("1,000 screenshots dropped, peak memory", fmt::format("{:+.0f} MiB", screenshots), "", "",
                   "within 256 MiB of the start", screenshots <= 256);
+    met &= report("100 images 4096x4096 to a handler, peak", fmt::format("{:+.0f} MiB", handledImages), "", "",
+                  "within 256 MiB of the start", handledImages <= 256);
     return met ? 0 : 1;
 }
 

@@ -3,7 +3,7 @@
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 
 build_packages=(g++ cmake ninja-build qtbase5-dev qtdeclarative5-dev libboost-dev libspdlog-dev libfmt-dev
-    libtbb-dev libgtest-dev libbenchmark-dev)
+    libtbb-dev libgtest-dev libbenchmark-dev time)
 
 require_packages() {
     if ! command -v dpkg-query >/dev/null || ! command -v apt-get >/dev/null; then

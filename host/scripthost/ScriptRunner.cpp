@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include <QAbstractEventDispatcher>
 #include <QCoreApplication>
 #include <QEventLoop>
 #include <QFile>
@@ -19,6 +20,7 @@
 #include <iostream>
 #include <limits>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -48,6 +50,8 @@ QString messageOf(const QJSValue &error)
 // The engine weighs an object by its own heap only, and would let a few hundred screenshots of megabytes each pile
 // up before it collects any. Growth beyond this since it last collected has it collect.
 constexpr size_t residentAllowance = 64 << 20;
+
+constexpr size_t nurseryCount = 64;
 
 /// What the process holds in memory, in bytes, also what the engine cannot see. Zero where it cannot tell.
 size_t residentBytes()
@@ -360,6 +364,12 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
     m_root = root;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
+    // Moved out of every thread, a nursery has a post list of its own. The move looks through what is posted, so it
+    // is made while little is.
+    for (auto &nursery : m_nurseries = std::vector<std::unique_ptr<QObject>>(nurseryCount)) {
+        nursery = std::make_unique<QObject>();
+        nursery->moveToThread(nullptr);
+    }
     {
         QJSEngine engine;
         m_engine = &engine;
@@ -367,6 +377,8 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         QObject slotHandlers;
         m_slotHandlers = &slotHandlers;
         m_leastResident = residentBytes();
+        m_witness = newSentinel();
+        engine.newQObject(m_witness);
         engine.installExtensions(QJSEngine::GarbageCollectionExtension);
 
         // As a function, so that runner.js can catch whatever it throws.
@@ -385,36 +397,76 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         m_engine = nullptr;
         m_slotHandlers = nullptr;
     }
-    // The engine leaves what it let go of to the event loop, which runs no more. No handler hears it go now.
+    // The engine deleted the sentinels that it still held. No handler hears the rest go now.
+    for (auto &held : std::exchange(m_held, {}))
+        deleteHeld(held.second);
+    delete m_witness;
+    m_nurseries.clear();
+    // What the library left to the event loop, which runs no more.
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !m_failed;
 }
 
-bool ScriptRunner::adopt(const QJSValue &value, bool betweenHandlers)
+QObject *ScriptRunner::adopt(const QJSValue &value)
 {
     QObject *object = value.toQObject();
-    if (object && object != m_root) {
-        QQmlEngine::setObjectOwnership(object, QQmlEngine::JavaScriptOwnership);
-        emit adopted(object);
+    // Held here, so that a collection below cannot let go of it before the script holds it.
+    QJSValue sentinel;
+    if (object) {
+        // The engine would delete the object through the event loop, and so every read without a wait would take
+        // longer the more is posted. It lets go of the sentinel in the object's place, and posts its deletion to a
+        // nursery. An object that is handed again, as `valueOf` does, keeps its sentinel while the engine holds that.
+        Held &held = m_held[object];
+        if (held.object != object || m_engine->newQObject(held.sentinel).isNull()) {
+            delete held.sentinel;
+            held = {newSentinel(), object};
+        }
+        sentinel = m_engine->newQObject(held.sentinel);
+        if (object != m_root) {
+            QQmlEngine::setObjectOwnership(object, QQmlEngine::CppOwnership);
+            emit adopted(object);
+        }
     }
     // Bytes weigh as little in the engine's heap as an object that holds megabytes.
     if (value.isObject())
-        collectIfHeavy(betweenHandlers);
-    return object != nullptr;
+        collectIfHeavy();
+    return sentinel.toQObject();
 }
 
-void ScriptRunner::collectIfHeavy(bool betweenHandlers)
+void ScriptRunner::enter(const QJSValue &arguments)
 {
-    // Below a handler the host may still be using what the engine let go of. The event loop deletes that once the
-    // handler has returned.
-    if (betweenHandlers)
+    ++m_running;
+    const int count = arguments.property("length").toInt();
+    for (int i = 0; i < count; ++i) {
+        if (arguments.property(i).isObject()) {
+            collectIfHeavy();
+            return;
+        }
+    }
+}
+
+void ScriptRunner::leave() { --m_running; }
+
+QObject *ScriptRunner::newSentinel()
+{
+    // A child takes its parent's post list when the parent has no thread. Deleting a sentinel looks through its
+    // nursery's list, so the sentinels are spread over many.
+    auto *sentinel = new QObject(m_nurseries[m_nextNursery++ % m_nurseries.size()].get());
+    sentinel->setParent(nullptr);
+    return sentinel;
+}
+
+void ScriptRunner::collectIfHeavy()
+{
+    // Below a handler the host may still be using what the engine let go of. It goes once the handlers have returned.
+    if (betweenHandlers())
         deleteLetGo();
     const size_t resident = residentBytes();
     m_leastResident = std::min(m_leastResident, resident);
     if (resident - m_leastResident <= residentAllowance)
         return;
     m_engine->collectGarbage();
-    if (betweenHandlers)
+    if (betweenHandlers())
         deleteLetGo();
     // What the allocator kept of the memory freed would be used again without the process growing, and so unseen.
     malloc_trim(0);
@@ -423,16 +475,33 @@ void ScriptRunner::collectIfHeavy(bool betweenHandlers)
 
 void ScriptRunner::deleteLetGo()
 {
-    // What the engine lets go of waits for the event loop, which a loop without a wait never reaches. Looking through
-    // all that is posted takes longer the more such a loop has dropped, so only once the engine has collected, which
-    // it tells by letting go of a witness that nothing holds. Sending to that one alone costs nothing until then.
-    if (m_witness)
-        QCoreApplication::sendPostedEvents(m_witness, QEvent::DeferredDelete);
-    if (m_witness)
+    // The engine answers null for what it has let go of. Until it lets go of the witness it has not collected.
+    if (!m_engine->newQObject(m_witness).isNull())
         return;
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    m_witness = new QObject;
+    delete m_witness;
+    m_witness = newSentinel();
     m_engine->newQObject(m_witness);
+
+    std::vector<Held> letGo;
+    for (auto held = m_held.begin(); held != m_held.end();) {
+        if (m_engine->newQObject(held->second.sentinel).isNull()) {
+            letGo.push_back(held->second);
+            held = m_held.erase(held);
+        } else {
+            ++held;
+        }
+    }
+    // A deletion may run a handler that is handed more.
+    for (Held &held : letGo)
+        deleteHeld(held);
+}
+
+void ScriptRunner::deleteHeld(Held &held)
+{
+    delete held.sentinel;
+    // As the engine does, the script host leaves an object with a parent to that parent.
+    if (held.object && held.object != m_root && !held.object->parent())
+        delete held.object;
 }
 
 bool ScriptRunner::hasProperty(QObject *object, const QString &name) const
@@ -533,10 +602,21 @@ void ScriptRunner::print(const QString &line) { emit printed(line); }
 
 void ScriptRunner::wait(int milliseconds)
 {
+    // Between handlers, what the script dropped goes while the host runs, whenever it turns to its next events. One
+    // kind of event dispatcher tells when it wakes, the other when it is about to sleep.
+    const auto deleteBetweenHandlers = [this] {
+        if (betweenHandlers())
+            deleteLetGo();
+    };
+    deleteBetweenHandlers();
     QEventLoop loop;
     connect(this, &ScriptRunner::failed, &loop, &QEventLoop::quit);
+    const QAbstractEventDispatcher *dispatcher = QAbstractEventDispatcher::instance();
+    connect(dispatcher, &QAbstractEventDispatcher::awake, &loop, deleteBetweenHandlers);
+    connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, deleteBetweenHandlers);
     QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+    deleteBetweenHandlers();
 }
 
 void ScriptRunner::fail(const QJSValue &error)

@@ -4,8 +4,12 @@
 #include <QObject>
 #include <QPointer>
 
-/// Runs one client script. The engine owns every object that the script is handed, and deletes it once the script
-/// holds it no more.
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+/// Runs one client script. It owns every object that the script is handed, and deletes it once the engine has let go
+/// of it.
 class ScriptRunner : public QObject
 {
     Q_OBJECT
@@ -15,9 +19,13 @@ public:
     bool run(const QString &fileName, const QString &source, QObject *root);
 
     // For runner.js:
-    /// Hands an object to the engine. Has the engine collect once the process has grown, and between handlers deletes
-    /// what it has let go of.
-    Q_INVOKABLE bool adopt(const QJSValue &value, bool betweenHandlers);
+    /// Takes over an object that the script is handed, and answers the sentinel that the script is to hold with it:
+    /// once the engine lets go of the sentinel, the object is deleted. Null for a value that is none. Has the engine
+    /// collect once the process has grown, and between handlers deletes what it has let go of.
+    Q_INVOKABLE QObject *adopt(const QJSValue &value);
+    /// The script or a handler starts, with what it is handed, which counts toward memory as a read does.
+    Q_INVOKABLE void enter(const QJSValue &arguments);
+    Q_INVOKABLE void leave();
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
     Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;
     /// Of every receiver, also those of the library.
@@ -43,14 +51,24 @@ public:
 
 signals:
     void printed(const QString &line);
-    /// An object that the engine will delete once the script holds it no more.
+    /// An object that the script host will delete once the engine lets go of it.
     void adopted(QObject *object);
     void failed();
 
 private:
+    /// An object that the script was handed, with the sentinel that the engine lets go of in its place.
+    struct Held
+    {
+        QPointer<QObject> sentinel;
+        QPointer<QObject> object;
+    };
+
     QString memberName(const QObject *object, const QString &name) const;
-    void collectIfHeavy(bool betweenHandlers);
+    bool betweenHandlers() const { return m_running == 1; }
+    QObject *newSentinel();
+    void collectIfHeavy();
     void deleteLetGo();
+    void deleteHeld(Held &held);
 
     QJSEngine *m_engine = nullptr;
     /// The parent of every slot connected as a handler, and of nothing else.
@@ -58,8 +76,14 @@ private:
     QObject *m_root = nullptr;
     QString m_fileName;
     bool m_failed = false;
+    /// How many of the script and its handlers are running, one inside the other.
+    int m_running = 0;
     /// The least memory that the process has held since the engine last collected for it.
     size_t m_leastResident = 0;
-    /// Handed to the engine, and let go of when it next collects.
+    std::unordered_map<QObject *, Held> m_held;
+    /// Objects without a thread, whose children are made without one.
+    std::vector<std::unique_ptr<QObject>> m_nurseries;
+    size_t m_nextNursery = 0;
+    /// A sentinel that nothing holds, and so is let go of when the engine next collects.
     QPointer<QObject> m_witness;
 };

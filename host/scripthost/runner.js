@@ -1,13 +1,15 @@
 // Sets up a script's globals and runs it.
 //
 // The engine takes over an object that a slot returns, but never one from a property or a list. So every object is
-// seen through a proxy that hands whatever comes out of it to the engine, which deletes it once nothing holds it.
+// seen through a proxy that hands whatever comes out of it to the script host, which deletes it once nothing holds the
+// proxy.
 (function (host, global, root, script) {
     "use strict";
     // Private keys. A WeakMap would crash the engine after a garbage collection.
     const ownObject = Symbol();
     const ownGuard = Symbol();
     const ownMaker = Symbol();
+    const ownSentinel = Symbol();
     const ownSlot = Symbol();
 
     const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
@@ -27,9 +29,10 @@
     function wrap(value, maker) {
         if (Array.isArray(value))
             return value.map(element => wrap(element, maker));
-        if (!host.adopt(value, running === 1))
+        const sentinel = host.adopt(value);
+        if (!sentinel)
             return value;
-        const held = {[ownObject]: value, [ownMaker]: maker};
+        const held = {[ownObject]: value, [ownMaker]: maker, [ownSentinel]: sentinel};
         // Each method once, so that a slot handed to connect is the same one that disconnect is handed later.
         const methods = Object.create(null);
         return new Proxy(held, {
@@ -118,20 +121,16 @@
         return handler[ownGuard][signal];
     }
 
-    // How many of the script and its handlers are running, one inside the other. Below a handler, the host may still
-    // use what the script dropped, so only the script's own reads delete it.
-    let running = 0;
-
     // On its own the engine would only warn of an error in a signal handler and carry on.
     function guarded(action) {
         return (...args) => {
-            ++running;
+            host.enter(args);
             try {
                 action(...args);
             } catch (error) {
                 host.fail(error);
             } finally {
-                --running;
+                host.leave();
             }
         };
     }

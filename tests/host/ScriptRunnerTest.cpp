@@ -289,6 +289,34 @@ TEST_F(ScriptRunnerTest, DeletesWhatALoopWithoutAWaitDropsButNothingUnderAHandle
     EXPECT_EQ(lines[6].second, 0);
 }
 
+TEST_F(ScriptRunnerTest, DeletesWhatHandlersDropWhileTheScriptWaits)
+{
+    // Each screenshot's handler drops it and asks for the next, all while the script waits.
+    const auto lines = aliveAtEachPrint(R"(
+        const channel = qelsoftware.measurementSession.activeChannel;
+        let taken = 0;
+        const take = () => {
+            const shot = channel.screenshot(1, 64, 64, false);
+            const heard = () => {
+                shot.qImageChanged.disconnect(heard);
+                gc();
+                print(++taken);
+                if (taken < 100)
+                    take();
+            };
+            shot.qImageChanged.connect(heard);
+            shot.generate(0);
+        };
+        take();
+        while (taken < 100)
+            wait(100);
+    )");
+    ASSERT_EQ(lines.size(), 101U);
+    // The session, the channel and the screenshot heard, with at most the one before it.
+    for (const auto &[taken, alive] : lines)
+        EXPECT_LE(alive, 4) << "at " << taken.toStdString();
+}
+
 TEST_F(ScriptRunnerTest, CollectsWhatIsDroppedByTheMemoryItHolds)
 {
     // Each screenshot weighs a few bytes in the engine's heap, and 64 MiB beside it.
