@@ -59,6 +59,10 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
 // destroyed.
 AutomationRectangle::~AutomationRectangle()
 {
+    // Qt keeps the connections until after `destroyed`, when a client may well change the host. The sources' callbacks
+    // end with their handles, before that.
+    blockSignals(true);
+    m_heard.drop();
     if (m_deletion == Deletion::Asked && m_orphanedRemoval)
         *m_orphanedRemoval = m_removal.detached();
 }
@@ -71,17 +75,17 @@ void Self::init(GateUpdater *updater)
     connect(this, &Self::validChanged, this, &Self::announceInvalid);
     if (!updater)
         return;
-    connect(updater, &GateUpdater::gateResurrected, this, [this](int index) {
+    m_heard << connect(updater, &GateUpdater::gateResurrected, this, [this](int index) {
         if (index == m_index) {
             m_deleted = false;
             announce();
         }
     });
-    connect(updater, &GateUpdater::gateUpdated, this,
-            [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
-                if (index == m_index)
-                    takeInTurn({xFrom, xTo, yFrom, yTo});
-            });
+    m_heard << connect(updater, &GateUpdater::gateUpdated, this,
+                       [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
+                           if (index == m_index)
+                               takeInTurn({xFrom, xTo, yFrom, yTo});
+                       });
 }
 
 void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted)
@@ -90,7 +94,7 @@ void Self::setOwner(const QObject *owner, const EditHandler &edited, std::functi
         m_edited[at(edge)] = {this, valueSignals[at(edge)], owner, std::bind_front(edited, edge)};
     m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
     if (owner != this)
-        connect(owner, &QObject::destroyed, this, &Self::announce);
+        m_heard << connect(owner, &QObject::destroyed, this, &Self::announce);
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }

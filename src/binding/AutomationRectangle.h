@@ -140,6 +140,8 @@ private:
     Condition m_editableSource;
     std::array<binding::Tether<double>, 4> m_edited;
     binding::Tether<> m_removal;
+    /// What its updater and its owner send it.
+    binding::Connections m_heard;
     /// After the tethers, for it starts from `valid()`, which asks them.
     Told m_told;
 };

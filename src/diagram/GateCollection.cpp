@@ -49,6 +49,16 @@ GateCollection::GateCollection(const Gates &gates, QObject *parent)
     setGates(gates);
 }
 
+// Qt keeps the connections until after `destroyed`, when the rectangles tell their clients, who may well change the
+// host's list.
+GateCollection::~GateCollection()
+{
+    blockSignals(true);
+    if (m_host)
+        disconnect(m_host, nullptr, this, nullptr);
+    cutOffRectangles();
+}
+
 QVariantList Self::gates()
 {
     QVariantList rectangles;
@@ -73,11 +83,18 @@ void Self::setOwner(const QObject *owner, const std::function<void(const Request
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
     for (size_t edge = 0; edge < editRequests.size(); ++edge)
         m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
+    m_host = owner;
     connect(owner, &QObject::destroyed, this, &Self::loseHost);
 }
 
 // With the host's list gone, there is nothing to show and nowhere to send an edit.
 void Self::loseHost()
+{
+    cutOffRectangles();
+    setGates({});
+}
+
+void Self::cutOffRectangles()
 {
     for (const auto *list : {&m_following, &m_byIndex}) {
         for (const auto &[rectangle, claim] : *list) {
@@ -85,7 +102,6 @@ void Self::loseHost()
                 disconnect(rectangle, nullptr, this, nullptr);
         }
     }
-    setGates({});
 }
 
 AutomationRectangle *Self::gateAtIndex(int index)

@@ -42,6 +42,7 @@ public:
     using Gates = QList<qalvex::algo::pd::LogicalXYValuesSelection>;
 
     GateCollection(const Gates &gates, QObject *parent);
+    ~GateCollection() override;
 
     QVariantList gates();
 
@@ -56,6 +57,7 @@ public:
     };
 
     /// For the owner: hears each request ahead of its signal, for as long as the owner is connected to that signal.
+    /// What the owner sends the collection ends as soon as the collection's destruction begins.
     void setOwner(const QObject *owner, const std::function<void(const Request &)> &handler);
 
     /// For the owner, whenever the host's list changes.
@@ -105,6 +107,7 @@ private:
     };
 
     static void forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo);
+    void cutOffRectangles();
     AutomationRectangle *makeRectangle(int index, bool follows);
     void show(const Entries &entries);
     void announce();
@@ -122,6 +125,7 @@ private:
     Entries m_listed;
     std::function<Gates()> m_hostReader;
     std::array<binding::Tether<const Request &>, 6> m_owner;
+    QPointer<const QObject> m_host;
     /// Those that follow their gates; rectangles from `gateAtIndex` are kept apart, only to be known again.
     std::vector<HandedOut> m_following;
     std::vector<HandedOut> m_byIndex;
