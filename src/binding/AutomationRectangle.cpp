@@ -108,7 +108,7 @@ bool Self::editable() const { return takesEdits(reaches()); }
 int Self::idxInCollection() const { return indexIf(reaches()); }
 bool Self::shows(bool reaching) const { return m_validSource.value() && !m_deleted && reaching; }
 bool Self::takesEdits(bool reaching) const { return m_editableSource.value() && !m_deleted && reaching; }
-int Self::indexIf(bool reaching) const { return reaching ? m_index : -1; }
+int Self::indexIf(bool reaching) const { return shows(reaching) ? m_index : -1; }
 
 bool Self::reaches() const
 {
@@ -140,11 +140,7 @@ void Self::showGate(int index, const std::array<double, 4> &edges)
         binding::remember(m_edges[i], edges[i]);
 }
 
-void Self::showRemoval()
-{
-    m_deleted = true;
-    m_index = -1;
-}
+void Self::showRemoval() { m_deleted = true; }
 
 double Self::shown(Edge edge) const { return valid() ? m_edges[at(edge)] : 0.0; }
 
@@ -240,17 +236,21 @@ bool Self::announceNext()
             return true;
         }
     }
-    return false;
+    // A size changes also when its edge comes back to what clients heard before the size was last told.
+    return isValid && (announceSize(0) || announceSize(1));
 }
 
-void Self::announceSize(size_t axis)
+bool Self::announceSize(size_t axis)
 {
     const auto size = [this, axis] { return axis == 0 ? width() : height(); };
+    bool told = false;
     while (valid() && !m_delivering[sizeSignal(axis)] && !binding::alike(m_told.sizes[axis], size())) {
         m_told.sizes[axis] = size();
+        told = true;
         if (!deliverValue(sizeSignal(axis), m_told.sizes[axis]))
-            return;
+            break;
     }
+    return told;
 }
 
 // Every signal goes out here. A value that comes up while its signal is being delivered, from a handler or from an

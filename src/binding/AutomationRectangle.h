@@ -33,8 +33,8 @@ class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
     Q_PROPERTY(double width READ width NOTIFY widthChanged)
     Q_PROPERTY(double height READ height NOTIFY heightChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, once its gate is
-    /// removed, and once it is cut off.
+    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list and whenever it is not
+    /// valid.
     Q_PROPERTY(int idxInCollection READ idxInCollection NOTIFY idxInCollectionChanged)
 
 public:
@@ -91,7 +91,7 @@ private:
     void showGate(int index, const std::array<double, 4> &edges);
     void showRemoval();
     /// Shows no gate, and never will again. One that is cut off shows none either, but asking that costs more.
-    bool isRemoved() const { return m_deleted && m_index < 0; }
+    bool isRemoved() const { return m_deleted; }
     /// From inside the edit handler: what has become of the edge in the host, unless that is what it holds already.
     void overrule(binding::Edge edge, double value) { binding::remember(m_edges[static_cast<size_t>(edge)], value); }
     /// Tells clients whatever they have not heard yet, unless that is under way already.
@@ -109,7 +109,7 @@ private:
     void takeInTurn(const std::array<double, 4> &edges);
     void announceNow();
     bool announceNext();
-    void announceSize(size_t axis);
+    bool announceSize(size_t axis);
     template <class Value>
     bool deliver(size_t signal, void (AutomationRectangle::*changed)(Value), Value value);
     bool deliverValue(size_t signal, double value);

@@ -477,3 +477,50 @@ TEST_P(GateIdentity, AnEditedGateKeepsItsRectanglesWhenAnEarlierReceiverAnswersF
         hostTakes({});
     }
 }
+
+// Whether the host takes the removal or not, the rectangle is done with.
+TEST_P(GateIdentity, ARectangleWhoseRemovalTheHostRefusesReadsNoIndexAndSaysNoMore)
+{
+    Rectangle *doomed = rectanglesOver({a, b, c})[1];
+    int readByReceiver = 0;
+    QObject::connect(doomed, &Rectangle::validChanged, [&] { readByReceiver = doomed->idxInCollection(); });
+    Recorder heard(doomed);
+    calls.refuse(isPrpd ? "setPhaseAmpGates" : "setLogicalGates");
+    doomed->deleteRectangle();
+    calls.refuseNothing();
+    EXPECT_EQ(hostGates(), "[[0, 90, 1, 2], [0, 90, 3, 4], [0, 90, 5, 6]]");
+    EXPECT_EQ(readByReceiver, -1);
+    EXPECT_EQ(doomed->idxInCollection(), -1);
+    EXPECT_EQ(heard.take().filter("idxInCollection"), Texts{"idxInCollectionChanged(-1)"});
+
+    hostTakes({c, a, b});
+    hostTakes({b});
+    EXPECT_EQ(doomed->idxInCollection(), -1);
+    EXPECT_EQ(heard.take(), Texts());
+}
+
+// A size changes also when its edge comes back to what was last told.
+TEST_P(GateIdentity, EverySizeHeardLastIsWhatTheRectangleReads)
+{
+    Rectangle *rectangle = rectanglesOver({{10, 90, 1, 2}}).first();
+    QObject context;
+    onHostChange(
+        [&] {
+            if (hostGates() == "[[30, 90, 1, 2]]")
+                hostTakes({{20, 30, 5, 6}, {30, 90, 1, 2}});
+        },
+        &context);
+    QObject::connect(rectangle, &Rectangle::xFromChanged, [&, once = false](double x) mutable {
+        if (x == 20 && !std::exchange(once, true))
+            rectangle->setXFrom(30);
+    });
+    QObject::connect(rectangle, &Rectangle::idxInCollectionChanged, [&, once = false](int index) mutable {
+        if (index == 1 && !std::exchange(once, true))
+            rectangle->setXFrom(20);
+    });
+    LastHeard later(rectangle);
+    rectangle->setXFrom(20);
+    EXPECT_EQ(hostGates(), "[[20, 30, 5, 6], [20, 90, 1, 2]]");
+    EXPECT_EQ(rectangle->width(), 70);
+    EXPECT_EQ(later.untrue(), Texts());
+}
