@@ -88,8 +88,10 @@ void Self::init(GateUpdater *updater)
                        });
 }
 
-void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted)
+void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted,
+                    std::function<bool()> passesOn)
 {
+    m_ownerPassesOn = std::move(passesOn);
     for (const Edge edge : allEdges)
         m_edited[at(edge)] = {this, valueSignals[at(edge)], owner, std::bind_front(edited, edge)};
     m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
@@ -113,7 +115,8 @@ int Self::indexIf(bool reaching) const { return shows(reaching) ? m_index : -1; 
 bool Self::reaches() const
 {
     return !m_removal.cut()
-           && std::none_of(m_edited.begin(), m_edited.end(), std::mem_fn(&binding::Tether<double>::cut));
+           && std::none_of(m_edited.begin(), m_edited.end(), std::mem_fn(&binding::Tether<double>::cut))
+           && (!m_ownerPassesOn || m_ownerPassesOn());
 }
 
 void Self::setXFrom(double value) { edit(Edge::XFrom, value); }

@@ -55,7 +55,10 @@ public:
     /// How the owner hears a client's edits and deletion: ahead of the signals that announce them, and only while it
     /// is connected to those signals. The signals alone will not do, for they also announce the host's changes and the
     /// zeros of an invalid rectangle. `deleted` runs also when a client destroys the rectangle before it has been told.
-    void setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted);
+    /// An owner that passes requests on says through `passesOn` whether they still reach the host; it is asked only
+    /// while the owner lives.
+    void setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted,
+                  std::function<bool()> passesOn = {});
 
     double xFrom() const;
     double xTo() const;
@@ -140,6 +143,7 @@ private:
     Condition m_editableSource;
     std::array<binding::Tether<double>, 4> m_edited;
     binding::Tether<> m_removal;
+    std::function<bool()> m_ownerPassesOn;
     /// What its updater and its owner send it.
     binding::Connections m_heard;
     /// After the tethers, for it starts from `valid()`, which asks them.

@@ -155,7 +155,7 @@ AutomationRectangle *Self::makeRectangle(int index, bool follows)
     const auto claim = std::make_shared<Claim>(Claim{id, follows ? std::nullopt : std::optional(revision)});
     rectangle->setOwner(
         this, [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); },
-        [this, claim] { requestRemoval(*claim); });
+        [this, claim] { requestRemoval(*claim); }, [this] { return !hostGone(); });
 
     std::vector<HandedOut> &list = follows ? m_following : m_byIndex;
     if (list.size() == list.capacity() && !m_announcing)

@@ -108,6 +108,8 @@ private:
 
     static void forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo);
     void cutOffRectangles();
+    /// From the moment it is gone, before the collection hears of it.
+    bool hostGone() const { return m_owner[Request::Add].cut() && !m_host; }
     AutomationRectangle *makeRectangle(int index, bool follows);
     void show(const Entries &entries);
     void announce();

@@ -33,6 +33,23 @@ protected:
         return std::make_unique<VIRDADiagramOptions>(rig.som, rig.root, nullptr);
     }
 
+    QList<Loss> losses() const
+    {
+        return {
+            {"channel removed", [](const auto &rig) { rig.som->removeChannelGroup(rig.node(0)); }, true},
+            {"unit removed", [](const auto &rig) { rig.som->removeUnit(rig.som->auNodes().first()); }, true},
+            {"list holder destroyed", [this](const auto &rig) { delete listHolder(GetParam(), rig); }, false},
+        };
+    }
+
+    void hostOf(const standin::Rig &rig, const Gates &gates) const
+    {
+        if (isPrpd)
+            rig.parts(0).gating->phaseAmpGatesBecomes(inHostUnits(gates));
+        else
+            qobject_cast<model::VIRDAControllerBase *>(listHolder(GetParam(), rig))->logicalGatesBecomes(gates);
+    }
+
     const Gate a{10, 90, 1, 2};
     const Gate b{0, 90, 3, 4};
 };
@@ -41,21 +58,13 @@ INSTANTIATE_TEST_SUITE_P(, GateReach, GateTest::diagrams());
 
 TEST_P(GateReach, OnceTheHostsListIsGoneEveryRectangleSaysSoAndTheCollectionListsNone)
 {
-    const QList<Loss> losses{
-        {"channel removed", [](const auto &rig) { rig.som->removeChannelGroup(rig.node(0)); }, true},
-        {"unit removed", [](const auto &rig) { rig.som->removeUnit(rig.som->auNodes().first()); }, true},
-        {"list holder destroyed", [this](const auto &rig) { delete listHolder(GetParam(), rig); }, false},
-    };
-    for (const Loss &loss : losses) {
+    for (const Loss &loss : losses()) {
         if (loss.prpdAndLombeOnly && GetParam() == "VIRDA")
             continue;
         SCOPED_TRACE(loss.name);
         const standin::Rig rig;
         bringToLife(rig);
-        if (isPrpd)
-            rig.parts(0).gating->phaseAmpGatesBecomes(inHostUnits({a, b}));
-        else
-            qobject_cast<model::VIRDAControllerBase *>(listHolder(GetParam(), rig))->logicalGatesBecomes({a, b});
+        hostOf(rig, {a, b});
         const auto diagram = diagramOver(GetParam(), rig);
         const std::unique_ptr<GateCollection> collection(diagram->property("gates").value<GateCollection *>());
         ASSERT_TRUE(collection);
@@ -156,5 +165,37 @@ TEST_P(GateReach, ACollectionDestroyedFromInsideASignalLeavesEveryReceiverOnWhat
             EXPECT_EQ(signalsHeard.filter("yTo").last(), "yToChanged(0)") << i;
             EXPECT_EQ(signalsHeard.filter("valid").last(), "validChanged(false)") << i;
         }
+    }
+}
+
+// A second collection over the same list hears of the loss after the first, whose receivers may edit through it.
+TEST_P(GateReach, WhileTheHostsListGoesNoRectangleOfAnotherCollectionTakesAnEdit)
+{
+    for (const Loss &loss : losses()) {
+        if (loss.prpdAndLombeOnly && GetParam() == "VIRDA")
+            continue;
+        SCOPED_TRACE(loss.name);
+        const standin::Rig rig;
+        bringToLife(rig);
+        hostOf(rig, {a, b});
+        const auto diagram = diagramOver(GetParam(), rig);
+        const std::unique_ptr<GateCollection> first(diagram->property("gates").value<GateCollection *>());
+        const std::unique_ptr<GateCollection> second(diagram->property("gates").value<GateCollection *>());
+        Rectangle *ofFirst = own<Rectangle>(first->gates()).first();
+        Rectangle *other = own<Rectangle>(second->gates()).first();
+        bool readValid = true;
+        double readXFrom = -1;
+        QObject::connect(ofFirst, &Rectangle::validChanged, [&] {
+            other->setXFrom(45);
+            readValid = other->valid();
+            readXFrom = other->xFrom();
+        });
+        Recorder heard(other);
+
+        loss.lose(rig);
+        EXPECT_FALSE(readValid);
+        EXPECT_EQ(readXFrom, 0.0);
+        EXPECT_EQ(heard.takeLine(),
+                  "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
     }
 }
