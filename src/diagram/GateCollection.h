@@ -94,8 +94,11 @@ private:
     struct Claim
     {
         quint64 id;
-        /// For a rectangle that does not follow its gate: the claim ends with any change beyond this.
+        /// For a rectangle that does not follow its gate: the claim ends with any change beyond this, but for the
+        /// rectangle's own.
         std::optional<quint64> lastRevision = std::nullopt;
+        /// The gate as of that revision.
+        binding::Gate known = {};
 
         int indexIn(const Entries &entries) const;
     };
@@ -114,6 +117,7 @@ private:
     void show(const Entries &entries);
     void announce();
     void loseHost();
+    void takeFromHost(const Gates &gates);
     void catchUpWithHost();
     bool hostHolds(const binding::Gate &gate) const;
     std::optional<binding::Gate> nameForRequest(const Claim &claim);
@@ -133,6 +137,14 @@ private:
     std::vector<HandedOut> m_byIndex;
     /// The gate of a request that is under way, for the ledger to match the host's answer.
     binding::GateLedger::Suspect m_suspect;
+    /// The edits under way of rectangles that do not follow their gates, innermost last.
+    struct Asking
+    {
+        Claim *claim;
+        binding::Edge edge;
+        double value;
+    };
+    std::vector<Asking> m_asking;
     bool m_announcing = false;
     bool m_behind = false;
 };

@@ -524,3 +524,35 @@ TEST_P(GateIdentity, EverySizeHeardLastIsWhatTheRectangleReads)
     EXPECT_EQ(rectangle->width(), 70);
     EXPECT_EQ(later.untrue(), Texts());
 }
+
+// Another receiver answers the rectangle's own edit with a change of another edge, which its collection sees in the
+// same list.
+TEST_P(GateIdentity, ARectangleByIndexLetsGoOfAGateThatIsChangedWithinItsOwnEdit)
+{
+    const Gate wide(10, 90, 1, 2);
+    for (const QString answerer : {"a rectangle of another collection", "the host"}) {
+        SCOPED_TRACE(answerer.toStdString());
+        hostTakes({wide});
+        QObject context;
+        if (answerer == "the host") {
+            onHostChange(
+                [&] {
+                    if (hostGates() == "[[20, 90, 1, 2]]")
+                        hostTakes({{20, 90, 1, 9}});
+                },
+                &context);
+        } else {
+            Rectangle *earlier = own<Rectangle>(readCollection()->gates()).first();
+            QObject::connect(earlier, &Rectangle::xFromChanged, &context, [=](double x) {
+                if (x == 20)
+                    earlier->setYTo(9);
+            });
+        }
+        Rectangle *byIndex = own(readCollection()->gateAtIndex(0));
+        byIndex->setXFrom(20);
+        EXPECT_EQ(hostGates(), "[[20, 90, 1, 9]]");
+        EXPECT_FALSE(byIndex->valid());
+        byIndex->setXTo(80);
+        EXPECT_EQ(hostGates(), "[[20, 90, 1, 9]]");
+    }
+}
