@@ -556,3 +556,37 @@ TEST_P(GateIdentity, ARectangleByIndexLetsGoOfAGateThatIsChangedWithinItsOwnEdit
         EXPECT_EQ(hostGates(), "[[20, 90, 1, 9]]");
     }
 }
+
+// However often the rectangle has announced before, and however deep inside its own signals it is deleted.
+TEST_P(GateIdentity, ARectangleDestroyedOnHearingOfItsDeletionStillHasItsGateRemoved)
+{
+    using Deletion = std::function<void(Rectangle *)>;
+    const QList<std::pair<const char *, Deletion>> deletions{
+        {"at once", [](Rectangle *rectangle) { rectangle->deleteRectangle(); }},
+        {"after edits",
+         [](Rectangle *rectangle) {
+             rectangle->setYTo(7);
+             rectangle->setYTo(8);
+             rectangle->deleteRectangle();
+         }},
+        {"from inside an edge's signal",
+         [](Rectangle *rectangle) {
+             QObject::connect(rectangle, &Rectangle::xToChanged, [rectangle](double x) {
+                 if (x == 45)
+                     rectangle->deleteRectangle();
+             });
+             rectangle->setXTo(45);
+         }},
+    };
+    for (const auto &[name, remove] : deletions) {
+        SCOPED_TRACE(name);
+        QPointer<Rectangle> doomed = rectanglesOver({a, b}).first();
+        QObject::connect(doomed, &Rectangle::validChanged, [&](bool valid) {
+            if (!valid)
+                delete doomed;
+        });
+        remove(doomed);
+        EXPECT_FALSE(doomed);
+        EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]");
+    }
+}
