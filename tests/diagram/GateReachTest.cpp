@@ -1,6 +1,3 @@
-#include <diagram/ChLOMBEDiagramOptions.h>
-#include <diagram/ChPRPDDiagramOptions.h>
-#include <diagram/VIRDADiagramOptions.h>
 #include <support/GateTest.h>
 
 /// A rectangle is valid while its edits and its deletion reach the host, and says so when that ends.
@@ -14,24 +11,6 @@ protected:
         std::function<void(const standin::Rig &)> lose;
         bool prpdAndLombeOnly;
     };
-
-    static QObject *listHolder(const QString &diagram, const standin::Rig &rig)
-    {
-        if (diagram == "PRPD")
-            return rig.parts(0).gating;
-        if (diagram == "LOMBE")
-            return rig.parts(0).lombe;
-        return rig.root->standardModel().virdaController();
-    }
-
-    static std::unique_ptr<QObject> diagramOver(const QString &diagram, const standin::Rig &rig)
-    {
-        if (diagram == "PRPD")
-            return std::make_unique<ChPRPDDiagramOptions>(rig.root, rig.node(0), nullptr);
-        if (diagram == "LOMBE")
-            return std::make_unique<ChLOMBEDiagramOptions>(rig.root, rig.node(0), nullptr);
-        return std::make_unique<VIRDADiagramOptions>(rig.som, rig.root, nullptr);
-    }
 
     QList<Loss> losses() const
     {
