@@ -12,15 +12,6 @@ protected:
         bool prpdAndLombeOnly;
     };
 
-    QList<Loss> losses() const
-    {
-        return {
-            {"channel removed", [](const auto &rig) { rig.som->removeChannelGroup(rig.node(0)); }, true},
-            {"unit removed", [](const auto &rig) { rig.som->removeUnit(rig.som->auNodes().first()); }, true},
-            {"list holder destroyed", [this](const auto &rig) { delete listHolder(GetParam(), rig); }, false},
-        };
-    }
-
     void hostOf(const standin::Rig &rig, const Gates &gates) const
     {
         if (isPrpd)
@@ -37,7 +28,12 @@ INSTANTIATE_TEST_SUITE_P(, GateReach, GateTest::diagrams());
 
 TEST_P(GateReach, OnceTheHostsListIsGoneEveryRectangleSaysSoAndTheCollectionListsNone)
 {
-    for (const Loss &loss : losses()) {
+    const QList<Loss> losses{
+        {"channel removed", [](const auto &rig) { rig.som->removeChannelGroup(rig.node(0)); }, true},
+        {"unit removed", [](const auto &rig) { rig.som->removeUnit(rig.som->auNodes().first()); }, true},
+        {"list holder destroyed", [this](const auto &rig) { delete listHolder(GetParam(), rig); }, false},
+    };
+    for (const Loss &loss : losses) {
         if (loss.prpdAndLombeOnly && GetParam() == "VIRDA")
             continue;
         SCOPED_TRACE(loss.name);
@@ -49,13 +45,27 @@ TEST_P(GateReach, OnceTheHostsListIsGoneEveryRectangleSaysSoAndTheCollectionList
         ASSERT_TRUE(collection);
         const auto following = own<Rectangle>(collection->gates());
         Rectangle *byIndex = own(collection->gateAtIndex(1));
+        // A second collection hears of the loss after the first, whose receivers may edit through it meanwhile.
+        const std::unique_ptr<GateCollection> second(diagram->property("gates").value<GateCollection *>());
+        Rectangle *other = own<Rectangle>(second->gates()).first();
+        bool readValid = true;
+        double readXFrom = -1;
+        QObject::connect(following[0], &Rectangle::validChanged, [&] {
+            other->setXFrom(45);
+            readValid = other->valid();
+            readXFrom = other->xFrom();
+        });
         Recorder heard(following[0]);
         Recorder heardByIndex(byIndex);
+        Recorder heardByOther(other);
         Recorder list(collection.get());
 
         loss.lose(rig);
-        EXPECT_EQ(heard.takeLine(),
-                  "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
+        const QString zeros = "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)";
+        EXPECT_EQ(heard.takeLine(), zeros);
+        EXPECT_EQ(heardByOther.takeLine(), zeros);
+        EXPECT_FALSE(readValid);
+        EXPECT_EQ(readXFrom, 0.0);
         EXPECT_EQ(heardByIndex.takeLine(), "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false)");
         EXPECT_EQ(list.takeLine(), "gates()");
         for (Rectangle *rectangle : following + QList{byIndex}) {
@@ -144,37 +154,5 @@ TEST_P(GateReach, ACollectionDestroyedFromInsideASignalLeavesEveryReceiverOnWhat
             EXPECT_EQ(signalsHeard.filter("yTo").last(), "yToChanged(0)") << i;
             EXPECT_EQ(signalsHeard.filter("valid").last(), "validChanged(false)") << i;
         }
-    }
-}
-
-// A second collection over the same list hears of the loss after the first, whose receivers may edit through it.
-TEST_P(GateReach, WhileTheHostsListGoesNoRectangleOfAnotherCollectionTakesAnEdit)
-{
-    for (const Loss &loss : losses()) {
-        if (loss.prpdAndLombeOnly && GetParam() == "VIRDA")
-            continue;
-        SCOPED_TRACE(loss.name);
-        const standin::Rig rig;
-        bringToLife(rig);
-        hostOf(rig, {a, b});
-        const auto diagram = diagramOver(GetParam(), rig);
-        const std::unique_ptr<GateCollection> first(diagram->property("gates").value<GateCollection *>());
-        const std::unique_ptr<GateCollection> second(diagram->property("gates").value<GateCollection *>());
-        Rectangle *ofFirst = own<Rectangle>(first->gates()).first();
-        Rectangle *other = own<Rectangle>(second->gates()).first();
-        bool readValid = true;
-        double readXFrom = -1;
-        QObject::connect(ofFirst, &Rectangle::validChanged, [&] {
-            other->setXFrom(45);
-            readValid = other->valid();
-            readXFrom = other->xFrom();
-        });
-        Recorder heard(other);
-
-        loss.lose(rig);
-        EXPECT_FALSE(readValid);
-        EXPECT_EQ(readXFrom, 0.0);
-        EXPECT_EQ(heard.takeLine(),
-                  "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
     }
 }
