@@ -237,17 +237,17 @@ void Self::takeFromHost(const Gates &gates)
         const int index = indexOfId(m_ledger.entries(), claim.id);
         if (index == none || m_ledger.entries()[index].revision <= *claim.lastRevision)
             continue;
-        const auto &[id, revision, gate] = m_ledger.entries()[index];
+        const binding::GateLedger::Entry &entry = m_ledger.entries()[index];
         const auto isOwn = [&](Edge edge) {
-            const double now = edgeOf(gate, edge);
+            const double now = edgeOf(entry.gate, edge);
             return binding::identical(edgeOf(claim.known, edge), now)
                    || std::any_of(m_asking.begin(), m_asking.end(), [&](const Asking &other) {
                           return other.claim == &claim && other.edge == edge && binding::alike(other.value, now);
                       });
         };
         if (std::all_of(binding::allEdges.begin(), binding::allEdges.end(), isOwn)) {
-            claim.lastRevision = revision;
-            claim.known = gate;
+            claim.lastRevision = entry.revision;
+            claim.known = entry.gate;
         }
     }
 }
