@@ -240,20 +240,23 @@ bool Self::announceNext()
         }
     }
     // A size changes also when its edge comes back to what clients heard before the size was last told.
-    return isValid && (announceSize(0) || announceSize(1));
+    for (const size_t axis : {0, 1}) {
+        if (isValid && !m_delivering[sizeSignal(axis)] && !binding::alike(m_told.sizes[axis], span(m_edges, axis))) {
+            announceSize(axis);
+            return true;
+        }
+    }
+    return false;
 }
 
-bool Self::announceSize(size_t axis)
+void Self::announceSize(size_t axis)
 {
     const auto size = [this, axis] { return axis == 0 ? width() : height(); };
-    bool told = false;
     while (valid() && !m_delivering[sizeSignal(axis)] && !binding::alike(m_told.sizes[axis], size())) {
         m_told.sizes[axis] = size();
-        told = true;
         if (!deliverValue(sizeSignal(axis), m_told.sizes[axis]))
-            break;
+            return;
     }
-    return told;
 }
 
 // Every signal goes out here. A value that comes up while its signal is being delivered, from a handler or from an

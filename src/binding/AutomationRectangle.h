@@ -112,7 +112,7 @@ private:
     void takeInTurn(const std::array<double, 4> &edges);
     void announceNow();
     bool announceNext();
-    bool announceSize(size_t axis);
+    void announceSize(size_t axis);
     template <class Value>
     bool deliver(size_t signal, void (AutomationRectangle::*changed)(Value), Value value);
     bool deliverValue(size_t signal, double value);
