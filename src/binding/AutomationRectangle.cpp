@@ -59,6 +59,10 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
 // destroyed.
 AutomationRectangle::~AutomationRectangle()
 {
+    // Qt keeps the connections until after `destroyed`, when a client may well change the host. The sources' callbacks
+    // end with their handles, before that.
+    blockSignals(true);
+    m_heard.drop();
     if (m_deletion == Deletion::Asked && m_orphanedRemoval)
         *m_orphanedRemoval = m_removal.detached();
 }
@@ -71,26 +75,28 @@ void Self::init(GateUpdater *updater)
     connect(this, &Self::validChanged, this, &Self::announceInvalid);
     if (!updater)
         return;
-    connect(updater, &GateUpdater::gateResurrected, this, [this](int index) {
+    m_heard << connect(updater, &GateUpdater::gateResurrected, this, [this](int index) {
         if (index == m_index) {
             m_deleted = false;
             announce();
         }
     });
-    connect(updater, &GateUpdater::gateUpdated, this,
-            [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
-                if (index == m_index)
-                    takeInTurn({xFrom, xTo, yFrom, yTo});
-            });
+    m_heard << connect(updater, &GateUpdater::gateUpdated, this,
+                       [this](int index, double xFrom, double xTo, double yFrom, double yTo) {
+                           if (index == m_index)
+                               takeInTurn({xFrom, xTo, yFrom, yTo});
+                       });
 }
 
-void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted)
+void Self::setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted,
+                    std::function<bool()> passesOn)
 {
+    m_ownerPassesOn = std::move(passesOn);
     for (const Edge edge : allEdges)
         m_edited[at(edge)] = {this, valueSignals[at(edge)], owner, std::bind_front(edited, edge)};
     m_removal = {this, &Self::deleteInitiated, owner, std::move(deleted)};
     if (owner != this)
-        connect(owner, &QObject::destroyed, this, &Self::announce);
+        m_heard << connect(owner, &QObject::destroyed, this, &Self::announce);
 }
 
 double Self::xFrom() const { return shown(Edge::XFrom); }
@@ -104,12 +110,13 @@ bool Self::editable() const { return takesEdits(reaches()); }
 int Self::idxInCollection() const { return indexIf(reaches()); }
 bool Self::shows(bool reaching) const { return m_validSource.value() && !m_deleted && reaching; }
 bool Self::takesEdits(bool reaching) const { return m_editableSource.value() && !m_deleted && reaching; }
-int Self::indexIf(bool reaching) const { return reaching ? m_index : -1; }
+int Self::indexIf(bool reaching) const { return shows(reaching) ? m_index : -1; }
 
 bool Self::reaches() const
 {
     return !m_removal.cut()
-           && std::none_of(m_edited.begin(), m_edited.end(), std::mem_fn(&binding::Tether<double>::cut));
+           && std::none_of(m_edited.begin(), m_edited.end(), std::mem_fn(&binding::Tether<double>::cut))
+           && (!m_ownerPassesOn || m_ownerPassesOn());
 }
 
 void Self::setXFrom(double value) { edit(Edge::XFrom, value); }
@@ -136,11 +143,7 @@ void Self::showGate(int index, const std::array<double, 4> &edges)
         binding::remember(m_edges[i], edges[i]);
 }
 
-void Self::showRemoval()
-{
-    m_deleted = true;
-    m_index = -1;
-}
+void Self::showRemoval() { m_deleted = true; }
 
 double Self::shown(Edge edge) const { return valid() ? m_edges[at(edge)] : 0.0; }
 
@@ -233,6 +236,13 @@ bool Self::announceNext()
             m_told.edges[at(edge)] = m_edges[at(edge)];
             if (deliverValue(at(edge), m_edges[at(edge)]))
                 announceSize(axisOf(edge));
+            return true;
+        }
+    }
+    // A size changes also when its edge comes back to what clients heard before the size was last told.
+    for (const size_t axis : {0, 1}) {
+        if (isValid && !m_delivering[sizeSignal(axis)] && !binding::alike(m_told.sizes[axis], span(m_edges, axis))) {
+            announceSize(axis);
             return true;
         }
     }

@@ -33,8 +33,8 @@ class SCRIPTBRIDGE_EXPORT AutomationRectangle : public QObject
     Q_PROPERTY(double width READ width NOTIFY widthChanged)
     Q_PROPERTY(double height READ height NOTIFY heightChanged)
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
-    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list, once its gate is
-    /// removed, and once it is cut off.
+    /// Where its gate stands in the list, at any moment; -1 for a rectangle that follows no list and whenever it is not
+    /// valid.
     Q_PROPERTY(int idxInCollection READ idxInCollection NOTIFY idxInCollectionChanged)
 
 public:
@@ -55,7 +55,10 @@ public:
     /// How the owner hears a client's edits and deletion: ahead of the signals that announce them, and only while it
     /// is connected to those signals. The signals alone will not do, for they also announce the host's changes and the
     /// zeros of an invalid rectangle. `deleted` runs also when a client destroys the rectangle before it has been told.
-    void setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted);
+    /// An owner that passes requests on says through `passesOn` whether they still reach the host; it is asked only
+    /// while the owner lives.
+    void setOwner(const QObject *owner, const EditHandler &edited, std::function<void()> deleted,
+                  std::function<bool()> passesOn = {});
 
     double xFrom() const;
     double xTo() const;
@@ -91,7 +94,7 @@ private:
     void showGate(int index, const std::array<double, 4> &edges);
     void showRemoval();
     /// Shows no gate, and never will again. One that is cut off shows none either, but asking that costs more.
-    bool isRemoved() const { return m_deleted && m_index < 0; }
+    bool isRemoved() const { return m_deleted; }
     /// From inside the edit handler: what has become of the edge in the host, unless that is what it holds already.
     void overrule(binding::Edge edge, double value) { binding::remember(m_edges[static_cast<size_t>(edge)], value); }
     /// Tells clients whatever they have not heard yet, unless that is under way already.
@@ -140,6 +143,9 @@ private:
     Condition m_editableSource;
     std::array<binding::Tether<double>, 4> m_edited;
     binding::Tether<> m_removal;
+    std::function<bool()> m_ownerPassesOn;
+    /// What its updater and its owner send it.
+    binding::Connections m_heard;
     /// After the tethers, for it starts from `valid()`, which asks them.
     Told m_told;
 };

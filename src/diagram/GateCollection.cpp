@@ -49,6 +49,16 @@ GateCollection::GateCollection(const Gates &gates, QObject *parent)
     setGates(gates);
 }
 
+// Qt keeps the connections until after `destroyed`, when the rectangles tell their clients, who may well change the
+// host's list.
+GateCollection::~GateCollection()
+{
+    blockSignals(true);
+    if (m_host)
+        disconnect(m_host, nullptr, this, nullptr);
+    cutOffRectangles();
+}
+
 QVariantList Self::gates()
 {
     QVariantList rectangles;
@@ -59,7 +69,7 @@ QVariantList Self::gates()
 
 void Self::setGates(const Gates &gates)
 {
-    m_ledger.update(gates, std::exchange(m_suspect, {}));
+    takeFromHost(gates);
     show(m_ledger.entries());
     announce();
 }
@@ -73,11 +83,18 @@ void Self::setOwner(const QObject *owner, const std::function<void(const Request
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
     for (size_t edge = 0; edge < editRequests.size(); ++edge)
         m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
+    m_host = owner;
     connect(owner, &QObject::destroyed, this, &Self::loseHost);
 }
 
 // With the host's list gone, there is nothing to show and nowhere to send an edit.
 void Self::loseHost()
+{
+    cutOffRectangles();
+    setGates({});
+}
+
+void Self::cutOffRectangles()
 {
     for (const auto *list : {&m_following, &m_byIndex}) {
         for (const auto &[rectangle, claim] : *list) {
@@ -85,7 +102,6 @@ void Self::loseHost()
                 disconnect(rectangle, nullptr, this, nullptr);
         }
     }
-    setGates({});
 }
 
 AutomationRectangle *Self::gateAtIndex(int index)
@@ -136,10 +152,10 @@ AutomationRectangle *Self::makeRectangle(int index, bool follows)
     const auto &[id, revision, gate] = m_listed.at(index);
     auto *rectangle = new AutomationRectangle(gate.xFrom(), gate.xTo(), gate.yFrom(), gate.yTo(),
                                               follows ? index : none, nullptr, nullptr);
-    const auto claim = std::make_shared<Claim>(Claim{id, follows ? std::nullopt : std::optional(revision)});
+    const auto claim = std::make_shared<Claim>(Claim{id, follows ? std::nullopt : std::optional(revision), gate});
     rectangle->setOwner(
         this, [=, this](Edge edge, double value) { requestEdit(rectangle, *claim, edge, value); },
-        [this, claim] { requestRemoval(*claim); });
+        [this, claim] { requestRemoval(*claim); }, [this] { return !hostGone(); });
 
     std::vector<HandedOut> &list = follows ? m_following : m_byIndex;
     if (list.size() == list.capacity() && !m_announcing)
@@ -211,11 +227,37 @@ void Self::announce()
     emit gatesChanged();
 }
 
+// A change of a gate while a rectangle that does not follow it asks for edges is that rectangle's own if it is what
+// the rectangle asked for. A receiver ahead of this collection may have changed more, or the same edge otherwise.
+void Self::takeFromHost(const Gates &gates)
+{
+    m_ledger.update(gates, std::exchange(m_suspect, {}));
+    for (const Asking &asking : m_asking) {
+        Claim &claim = *asking.claim;
+        const int index = indexOfId(m_ledger.entries(), claim.id);
+        if (index == none || m_ledger.entries()[index].revision <= *claim.lastRevision)
+            continue;
+        const binding::GateLedger::Entry &entry = m_ledger.entries()[index];
+        const auto isOwn = [&](Edge edge) {
+            const double now = edgeOf(entry.gate, edge);
+            return binding::identical(edgeOf(claim.known, edge), now)
+                   || std::any_of(m_asking.begin(), m_asking.end(), [&](const Asking &other) {
+                          return other.claim == &claim && other.edge == edge && binding::alike(other.value, now);
+                      });
+        };
+        if (std::all_of(binding::allEdges.begin(), binding::allEdges.end(), isOwn)) {
+            claim.lastRevision = entry.revision;
+            claim.known = entry.gate;
+        }
+    }
+}
+
 void Self::catchUpWithHost()
 {
-    const auto suspect = std::exchange(m_suspect, {});
     if (m_hostReader)
-        m_ledger.update(m_hostReader(), suspect);
+        takeFromHost(m_hostReader());
+    else
+        m_suspect = {};
 }
 
 bool Self::hostHolds(const Gate &gate) const { return indexOfGate(gatesOf(m_ledger.entries()), gate) != none; }
@@ -261,24 +303,22 @@ void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, 
     if (!gate)
         return;
 
-    // The next change is the rectangle's own. Counted ahead, because a client may edit again from inside the answer.
     const int index = claim.indexIn(m_ledger.entries());
-    if (claim.lastRevision && index != none)
-        claim.lastRevision = m_ledger.entries()[index].revision + 1;
-
     const QPointer alive(this);
     const QPointer editor(rectangle);
+    if (claim.lastRevision)
+        m_asking.push_back({&claim, edge, value});
     request({static_cast<Request::Kind>(Request::XFrom + static_cast<int>(edge)), *gate, value, index});
-    if (!alive || !editor || !m_hostReader || index == none)
+    if (!alive)
+        return;
+    if (claim.lastRevision)
+        m_asking.pop_back();
+    if (!editor || !m_hostReader || index == none)
         return;
 
     // The host may have refused or adjusted the edit.
-    if (const int place = indexOfId(m_ledger.entries(), claim.id); place != none) {
-        const auto &outcome = m_ledger.entries()[place];
-        rectangle->overrule(edge, edgeOf(outcome.gate, edge));
-        if (claim.lastRevision)
-            claim.lastRevision = std::min(*claim.lastRevision, outcome.revision);
-    }
+    if (const int place = indexOfId(m_ledger.entries(), claim.id); place != none)
+        rectangle->overrule(edge, edgeOf(m_ledger.entries()[place].gate, edge));
 }
 
 bool Self::requestRemoval(Claim claim)

@@ -42,6 +42,7 @@ public:
     using Gates = QList<qalvex::algo::pd::LogicalXYValuesSelection>;
 
     GateCollection(const Gates &gates, QObject *parent);
+    ~GateCollection() override;
 
     QVariantList gates();
 
@@ -56,6 +57,7 @@ public:
     };
 
     /// For the owner: hears each request ahead of its signal, for as long as the owner is connected to that signal.
+    /// What the owner sends the collection ends as soon as the collection's destruction begins.
     void setOwner(const QObject *owner, const std::function<void(const Request &)> &handler);
 
     /// For the owner, whenever the host's list changes.
@@ -92,8 +94,11 @@ private:
     struct Claim
     {
         quint64 id;
-        /// For a rectangle that does not follow its gate: the claim ends with any change beyond this.
+        /// For a rectangle that does not follow its gate: the claim ends with any change beyond this, but for the
+        /// rectangle's own.
         std::optional<quint64> lastRevision = std::nullopt;
+        /// The gate as of that revision.
+        binding::Gate known = {};
 
         int indexIn(const Entries &entries) const;
     };
@@ -105,10 +110,14 @@ private:
     };
 
     static void forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo);
+    void cutOffRectangles();
+    /// From the moment it is gone, before the collection hears of it.
+    bool hostGone() const { return m_owner[Request::Add].cut() && !m_host; }
     AutomationRectangle *makeRectangle(int index, bool follows);
     void show(const Entries &entries);
     void announce();
     void loseHost();
+    void takeFromHost(const Gates &gates);
     void catchUpWithHost();
     bool hostHolds(const binding::Gate &gate) const;
     std::optional<binding::Gate> nameForRequest(const Claim &claim);
@@ -122,11 +131,20 @@ private:
     Entries m_listed;
     std::function<Gates()> m_hostReader;
     std::array<binding::Tether<const Request &>, 6> m_owner;
+    QPointer<const QObject> m_host;
     /// Those that follow their gates; rectangles from `gateAtIndex` are kept apart, only to be known again.
     std::vector<HandedOut> m_following;
     std::vector<HandedOut> m_byIndex;
     /// The gate of a request that is under way, for the ledger to match the host's answer.
     binding::GateLedger::Suspect m_suspect;
+    /// The edits under way of rectangles that do not follow their gates, innermost last.
+    struct Asking
+    {
+        Claim *claim;
+        binding::Edge edge;
+        double value;
+    };
+    std::vector<Asking> m_asking;
     bool m_announcing = false;
     bool m_behind = false;
 };

@@ -33,9 +33,9 @@ TEST(Rectangle, DeletionZeroesTheEdgesOnceAndIsNoEdit)
     rectangle.deleteRectangle();
     rectangle.setXTo(5);
     EXPECT_EQ(heard.take(), (Texts{"xToChanged(0)", "yFromChanged(0)", "widthChanged(0)", "heightChanged(0)",
-                                   "validChanged(false)", "deleteInitiated()"}));
+                                   "validChanged(false)", "idxInCollectionChanged(-1)", "deleteInitiated()"}));
     EXPECT_EQ(rectangle.xTo(), 0.0);
-    EXPECT_EQ(rectangle.idxInCollection(), 3);
+    EXPECT_EQ(rectangle.idxInCollection(), -1);
 }
 
 TEST(Rectangle, OneThatIsEditableButNotValidPassesEveryEditOn)

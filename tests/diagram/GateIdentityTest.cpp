@@ -477,3 +477,116 @@ TEST_P(GateIdentity, AnEditedGateKeepsItsRectanglesWhenAnEarlierReceiverAnswersF
         hostTakes({});
     }
 }
+
+// Whether the host takes the removal or not, the rectangle is done with.
+TEST_P(GateIdentity, ARectangleWhoseRemovalTheHostRefusesReadsNoIndexAndSaysNoMore)
+{
+    Rectangle *doomed = rectanglesOver({a, b, c})[1];
+    int readByReceiver = 0;
+    QObject::connect(doomed, &Rectangle::validChanged, [&] { readByReceiver = doomed->idxInCollection(); });
+    Recorder heard(doomed);
+    calls.refuse(isPrpd ? "setPhaseAmpGates" : "setLogicalGates");
+    doomed->deleteRectangle();
+    calls.refuseNothing();
+    EXPECT_EQ(hostGates(), "[[0, 90, 1, 2], [0, 90, 3, 4], [0, 90, 5, 6]]");
+    EXPECT_EQ(readByReceiver, -1);
+    EXPECT_EQ(doomed->idxInCollection(), -1);
+    EXPECT_EQ(heard.take().filter("idxInCollection"), Texts{"idxInCollectionChanged(-1)"});
+
+    hostTakes({c, a, b});
+    hostTakes({b});
+    EXPECT_EQ(doomed->idxInCollection(), -1);
+    EXPECT_EQ(heard.take(), Texts());
+}
+
+// A size changes also when its edge comes back to what was last told.
+TEST_P(GateIdentity, EverySizeHeardLastIsWhatTheRectangleReads)
+{
+    Rectangle *rectangle = rectanglesOver({{10, 90, 1, 2}}).first();
+    QObject context;
+    onHostChange(
+        [&] {
+            if (hostGates() == "[[30, 90, 1, 2]]")
+                hostTakes({{20, 30, 5, 6}, {30, 90, 1, 2}});
+        },
+        &context);
+    QObject::connect(rectangle, &Rectangle::xFromChanged, [&, once = false](double x) mutable {
+        if (x == 20 && !std::exchange(once, true))
+            rectangle->setXFrom(30);
+    });
+    QObject::connect(rectangle, &Rectangle::idxInCollectionChanged, [&, once = false](int index) mutable {
+        if (index == 1 && !std::exchange(once, true))
+            rectangle->setXFrom(20);
+    });
+    LastHeard later(rectangle);
+    rectangle->setXFrom(20);
+    EXPECT_EQ(hostGates(), "[[20, 30, 5, 6], [20, 90, 1, 2]]");
+    EXPECT_EQ(rectangle->width(), 70);
+    EXPECT_EQ(later.untrue(), Texts());
+}
+
+// Another receiver answers the rectangle's own edit with a change of another edge, which its collection sees in the
+// same list.
+TEST_P(GateIdentity, ARectangleByIndexLetsGoOfAGateThatIsChangedWithinItsOwnEdit)
+{
+    const Gate wide(10, 90, 1, 2);
+    for (const QString answerer : {"a rectangle of another collection", "the host"}) {
+        SCOPED_TRACE(answerer.toStdString());
+        hostTakes({wide});
+        QObject context;
+        if (answerer == "the host") {
+            onHostChange(
+                [&] {
+                    if (hostGates() == "[[20, 90, 1, 2]]")
+                        hostTakes({{20, 90, 1, 9}});
+                },
+                &context);
+        } else {
+            Rectangle *earlier = own<Rectangle>(readCollection()->gates()).first();
+            QObject::connect(earlier, &Rectangle::xFromChanged, &context, [=](double x) {
+                if (x == 20)
+                    earlier->setYTo(9);
+            });
+        }
+        Rectangle *byIndex = own(readCollection()->gateAtIndex(0));
+        byIndex->setXFrom(20);
+        EXPECT_EQ(hostGates(), "[[20, 90, 1, 9]]");
+        EXPECT_FALSE(byIndex->valid());
+        byIndex->setXTo(80);
+        EXPECT_EQ(hostGates(), "[[20, 90, 1, 9]]");
+    }
+}
+
+// However often the rectangle has announced before, and however deep inside its own signals it is deleted.
+TEST_P(GateIdentity, ARectangleDestroyedOnHearingOfItsDeletionStillHasItsGateRemoved)
+{
+    using Deletion = std::function<void(Rectangle *)>;
+    const QList<std::pair<const char *, Deletion>> deletions{
+        {"at once", [](Rectangle *rectangle) { rectangle->deleteRectangle(); }},
+        {"after edits",
+         [](Rectangle *rectangle) {
+             rectangle->setYTo(7);
+             rectangle->setYTo(8);
+             rectangle->deleteRectangle();
+         }},
+        {"from inside an edge's signal",
+         [](Rectangle *rectangle) {
+             QObject::connect(rectangle, &Rectangle::xToChanged, [rectangle](double x) {
+                 if (x == 45)
+                     rectangle->deleteRectangle();
+             });
+             rectangle->setXTo(45);
+         }},
+    };
+    for (const auto &[name, remove] : deletions) {
+        SCOPED_TRACE(name);
+        QPointer<Rectangle> doomed = rectanglesOver({a, b}).first();
+        QObject::connect(doomed, &Rectangle::validChanged, [&](bool valid) {
+            if (!valid)
+                delete doomed;
+        });
+        remove(doomed);
+        EXPECT_FALSE(doomed);
+        EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]");
+    }
+}

@@ -1,6 +1,3 @@
-#include <diagram/ChLOMBEDiagramOptions.h>
-#include <diagram/ChPRPDDiagramOptions.h>
-#include <diagram/VIRDADiagramOptions.h>
 #include <support/Client.h>
 #include <support/GateTest.h>
 
@@ -14,14 +11,8 @@ constexpr uint smallStack = 1024 * 1024;
 /// The gates of one diagram over a rig of its own, all made on the thread that runs this.
 std::unique_ptr<GateCollection> collectionOf(const QString &diagram, const standin::Rig &rig)
 {
-    std::unique_ptr<QObject> options;
-    if (diagram == "PRPD")
-        options = std::make_unique<ChPRPDDiagramOptions>(rig.root, rig.node(0), nullptr);
-    else if (diagram == "LOMBE")
-        options = std::make_unique<ChLOMBEDiagramOptions>(rig.root, rig.node(0), nullptr);
-    else
-        options = std::make_unique<VIRDADiagramOptions>(rig.som, rig.root, nullptr);
-    return std::unique_ptr<GateCollection>(options->property("gates").value<GateCollection *>());
+    return std::unique_ptr<GateCollection>(
+        GateTest::diagramOver(diagram, rig)->property("gates").value<GateCollection *>());
 }
 
 } // namespace

@@ -1,6 +1,3 @@
-#include <diagram/ChLOMBEDiagramOptions.h>
-#include <diagram/ChPRPDDiagramOptions.h>
-#include <diagram/VIRDADiagramOptions.h>
 #include <support/GateTest.h>
 
 /// A rectangle is valid while its edits and its deletion reach the host, and says so when that ends.
@@ -15,22 +12,12 @@ protected:
         bool prpdAndLombeOnly;
     };
 
-    static QObject *listHolder(const QString &diagram, const standin::Rig &rig)
+    void hostOf(const standin::Rig &rig, const Gates &gates) const
     {
-        if (diagram == "PRPD")
-            return rig.parts(0).gating;
-        if (diagram == "LOMBE")
-            return rig.parts(0).lombe;
-        return rig.root->standardModel().virdaController();
-    }
-
-    static std::unique_ptr<QObject> diagramOver(const QString &diagram, const standin::Rig &rig)
-    {
-        if (diagram == "PRPD")
-            return std::make_unique<ChPRPDDiagramOptions>(rig.root, rig.node(0), nullptr);
-        if (diagram == "LOMBE")
-            return std::make_unique<ChLOMBEDiagramOptions>(rig.root, rig.node(0), nullptr);
-        return std::make_unique<VIRDADiagramOptions>(rig.som, rig.root, nullptr);
+        if (isPrpd)
+            rig.parts(0).gating->phaseAmpGatesBecomes(inHostUnits(gates));
+        else
+            qobject_cast<model::VIRDAControllerBase *>(listHolder(GetParam(), rig))->logicalGatesBecomes(gates);
     }
 
     const Gate a{10, 90, 1, 2};
@@ -52,22 +39,33 @@ TEST_P(GateReach, OnceTheHostsListIsGoneEveryRectangleSaysSoAndTheCollectionList
         SCOPED_TRACE(loss.name);
         const standin::Rig rig;
         bringToLife(rig);
-        if (isPrpd)
-            rig.parts(0).gating->phaseAmpGatesBecomes(inHostUnits({a, b}));
-        else
-            qobject_cast<model::VIRDAControllerBase *>(listHolder(GetParam(), rig))->logicalGatesBecomes({a, b});
+        hostOf(rig, {a, b});
         const auto diagram = diagramOver(GetParam(), rig);
         const std::unique_ptr<GateCollection> collection(diagram->property("gates").value<GateCollection *>());
         ASSERT_TRUE(collection);
         const auto following = own<Rectangle>(collection->gates());
         Rectangle *byIndex = own(collection->gateAtIndex(1));
+        // A second collection hears of the loss after the first, whose receivers may edit through it meanwhile.
+        const std::unique_ptr<GateCollection> second(diagram->property("gates").value<GateCollection *>());
+        Rectangle *other = own<Rectangle>(second->gates()).first();
+        bool readValid = true;
+        double readXFrom = -1;
+        QObject::connect(following[0], &Rectangle::validChanged, [&] {
+            other->setXFrom(45);
+            readValid = other->valid();
+            readXFrom = other->xFrom();
+        });
         Recorder heard(following[0]);
         Recorder heardByIndex(byIndex);
+        Recorder heardByOther(other);
         Recorder list(collection.get());
 
         loss.lose(rig);
-        EXPECT_EQ(heard.takeLine(),
-                  "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)");
+        const QString zeros = "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)";
+        EXPECT_EQ(heard.takeLine(), zeros);
+        EXPECT_EQ(heardByOther.takeLine(), zeros);
+        EXPECT_FALSE(readValid);
+        EXPECT_EQ(readXFrom, 0.0);
         EXPECT_EQ(heardByIndex.takeLine(), "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false)");
         EXPECT_EQ(list.takeLine(), "gates()");
         for (Rectangle *rectangle : following + QList{byIndex}) {

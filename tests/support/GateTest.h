@@ -1,7 +1,10 @@
 #pragma once
 
 #include <binding/AutomationRectangle.h>
+#include <diagram/ChLOMBEDiagramOptions.h>
+#include <diagram/ChPRPDDiagramOptions.h>
 #include <diagram/GateCollection.h>
+#include <diagram/VIRDADiagramOptions.h>
 #include <support/Client.h>
 #include <support/HostTest.h>
 
@@ -10,6 +13,26 @@ class GateTest : public HostTest, public testing::WithParamInterface<QString>
 {
 public:
     static auto diagrams() { return testing::Values("PRPD", "LOMBE", "VIRDA"); }
+
+    /// The host object that holds the diagram's list, on a rig of its own.
+    static QObject *listHolder(const QString &diagram, const standin::Rig &rig)
+    {
+        if (diagram == "PRPD")
+            return rig.parts(0).gating;
+        if (diagram == "LOMBE")
+            return rig.parts(0).lombe;
+        return rig.root->standardModel().virdaController();
+    }
+
+    /// The options that hand out the diagram's gates, on a rig of its own.
+    static std::unique_ptr<QObject> diagramOver(const QString &diagram, const standin::Rig &rig)
+    {
+        if (diagram == "PRPD")
+            return std::make_unique<ChPRPDDiagramOptions>(rig.root, rig.node(0), nullptr);
+        if (diagram == "LOMBE")
+            return std::make_unique<ChLOMBEDiagramOptions>(rig.root, rig.node(0), nullptr);
+        return std::make_unique<VIRDADiagramOptions>(rig.som, rig.root, nullptr);
+    }
 
 protected:
     using Gate = binding::Gate;

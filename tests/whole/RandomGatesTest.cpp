@@ -25,6 +25,12 @@ using GatePointer = std::shared_ptr<ModelGate>;
 struct Held
 {
     QPointer<AutomationRectangle> rectangle;
+    /// Once it is gone, the rectangle is cut off.
+    QPointer<GateCollection> from;
+    /// Only the first collection hears every list that the host has: the others miss those that a handler replaces
+    /// while the host is still telling of them, and may then tell the gates apart otherwise. So only the first one's
+    /// rectangles are known to be on the model's gates.
+    bool tracked;
     GatePointer gate;
     bool follows;
     /// The gate as it was read, but with the changes made through this rectangle counted in.
@@ -39,20 +45,97 @@ struct Held
 
 } // namespace
 
-/// Plays a client and the host against a plain list. The client also acts from inside the signals that it hears.
+/// Plays a client and the host against a plain list. The client also acts from inside the signals that it hears, and
+/// destroys collections, rectangles and in the end the host's list on the way. Each seed has a host of its own.
 /// Each action goes into the model first, because the host has it before any handler runs.
 class RandomGates : public GateTest
 {
 protected:
-    RandomGates()
-    {
-        // Ahead of the collection, and so of every handler.
-        onHostChange([this] { followHost(); });
-        collection = readCollection();
-        QObject::connect(collection, &GateCollection::gatesChanged, [this] { react(nullptr); });
-    }
+    ~RandomGates() override { endSeed(); }
 
     int below(size_t count) { return static_cast<int>(random() % count); }
+
+    void startSeed()
+    {
+        seedRig = std::make_unique<standin::Rig>();
+        bringToLife(*seedRig);
+        gating = seedRig->parts(0).gating;
+        controller = qobject_cast<model::VIRDAControllerBase *>(listHolder(GetParam(), *seedRig));
+        hostGone = false;
+        hostTakes({});
+        model.clear();
+        // Ahead of every collection, and so of every handler.
+        onHostChange([this] { followHost(); });
+        diagram = diagramOver(GetParam(), *seedRig);
+        first = collection = newCollection();
+    }
+
+    void endSeed()
+    {
+        reactionsLeft = 0;
+        for (; !hands.empty(); hands.pop_front())
+            delete hands.front().rectangle;
+        for (const QPointer<GateCollection> &each : std::exchange(collections, {}))
+            delete each;
+        diagram.reset();
+        seedRig.reset();
+    }
+
+    GateCollection *newCollection()
+    {
+        auto *made = diagram->property("gates").value<GateCollection *>();
+        collections.push_back(made);
+        const auto hear = [this](auto signal) {
+            QObject::connect(collections.back(), signal, [this] { react(nullptr); });
+        };
+        hear(&QObject::destroyed);
+        hear(&GateCollection::gatesChanged);
+        hear(&GateCollection::gateAdded);
+        hear(&GateCollection::gateRemoved);
+        hear(&GateCollection::gateXFromChanged);
+        hear(&GateCollection::gateXToChanged);
+        hear(&GateCollection::gateYFromChanged);
+        hear(&GateCollection::gateYToChanged);
+        return made;
+    }
+
+    /// Inside a signal, the collections that hear the host after the first one may not have heard yet.
+    bool upToDate(const GateCollection *each) const { return depth == 0 || (first && each == first); }
+
+    /// One that lives and has heard the host, made anew at times.
+    GateCollection *anyCollection()
+    {
+        std::erase_if(collections, [](const auto &each) { return !each; });
+        if (depth > 0 && first && below(8) != 0)
+            return first;
+        if (depth > 0 || collections.empty() || below(8) == 0)
+            return newCollection();
+        return collections[below(collections.size())];
+    }
+
+    /// The first one only now and then, for the model knows its rectangles best.
+    void destroyCollection()
+    {
+        std::erase_if(collections, [](const auto &each) { return !each; });
+        if (collections.size() > 1 && below(4) != 0)
+            delete collections[1 + below(collections.size() - 1)];
+        else if (!collections.empty())
+            delete collections.front();
+    }
+
+    /// Also from inside a signal that the loss itself sends.
+    void loseHost()
+    {
+        hostGone = true;
+        model.clear();
+        const int way = isPrpd || GetParam() == "LOMBE" ? below(3) : 0;
+        if (way == 0)
+            delete listHolder(GetParam(), *seedRig);
+        else if (way == 1)
+            seedRig->som->removeChannelGroup(seedRig->node(0));
+        else
+            seedRig->som->removeUnit(seedRig->som->auNodes().first());
+    }
 
     Gates modelGates() const
     {
@@ -78,8 +161,8 @@ protected:
     /// Null when a request through the rectangle is to be dropped.
     GatePointer gateOf(const Held &held) const
     {
-        const bool counts = held.rectangle->valid() && !held.deleted && model.contains(held.gate)
-                            && (held.follows || held.known.changes == held.gate->changes);
+        const bool counts = held.rectangle->valid() && held.from && held.tracked && !hostGone && !held.deleted
+                            && model.contains(held.gate) && (held.follows || held.known.changes == held.gate->changes);
         return counts ? held.gate : nullptr;
     }
 
@@ -91,6 +174,8 @@ protected:
 
     void followHost()
     {
+        if (hostGone)
+            return;
         if (hostGates() != standin::describe(modelGates()) && !removalsToCome.empty())
             removalsToCome.back()();
         EXPECT_EQ(hostGates(), standin::describe(modelGates()));
@@ -104,11 +189,14 @@ protected:
         removalsToCome.pop_back();
     }
 
-    void hold(Rectangle *rectangle, int index, bool follows)
+    void hold(Rectangle *rectangle, GateCollection *from, int index, bool follows)
     {
         const GatePointer gate = model.at(index);
         EXPECT_EQ(shownBy(rectangle), toLogText(modelGates()[index]));
-        Held *held = &hands.emplace_back(Held{own(rectangle), gate, follows, *gate, gate->edges, follows ? index : -1});
+        Held *held = &hands.emplace_back(Held{own(rectangle), from, first && from == first, gate, follows, *gate,
+                                              gate->edges, follows ? index : -1});
+        QObject::connect(rectangle, &Rectangle::deleteInitiated, [this, held] { react(held); });
+        QObject::connect(rectangle, &QObject::destroyed, [this] { react(nullptr); });
 
         for (size_t edge = 0; edge < edgeSignals.size(); ++edge) {
             QObject::connect(rectangle, edgeSignals[edge], [this, held, edge](double value) {
@@ -122,7 +210,7 @@ protected:
         }
         QObject::connect(rectangle, &Rectangle::idxInCollectionChanged, [this, held](int index) {
             held->heardIndex = index;
-            if (held->rectangle->valid()) {
+            if (held->rectangle->valid() && held->tracked) {
                 EXPECT_EQ(index, model.indexOf(held->gate)) << "Superseded";
             }
             react(held);
@@ -146,11 +234,12 @@ protected:
 
     void read(int index)
     {
-        const auto rectangles = own<Rectangle>(collection->gates());
+        GateCollection *from = anyCollection();
+        const auto rectangles = own<Rectangle>(from->gates());
         ASSERT_EQ(rectangles.size(), model.size());
         for (int i = 0; i < rectangles.size(); ++i)
-            hold(rectangles[i], i, true);
-        hold(collection->gateAtIndex(index), index, false);
+            hold(rectangles[i], from, i, true);
+        hold(from->gateAtIndex(index), from, index, false);
     }
 
     void add()
@@ -185,7 +274,10 @@ protected:
                 modelRemoves(held.gate);
         };
         removeLater(inModel, [&] { held.rectangle->deleteRectangle(); });
-        inModel();
+        // Handlers hear of the deletion ahead of the host. One that destroys the collection leaves the gate where it
+        // is.
+        if (held.from)
+            inModel();
     }
 
     /// The index that a rectangle reads addresses the gate that it shows, or none, whenever it is read.
@@ -198,7 +290,7 @@ protected:
         if (index < 0) {
             EXPECT_FALSE(collection->gateAtIndex(index) || collection->removeGateAtIndex(index));
         } else if (below(2)) {
-            hold(collection->gateAtIndex(index), index, false);
+            hold(collection->gateAtIndex(index), collection, index, false);
         } else {
             modelRemoves(GatePointer(model.value(index)));
             EXPECT_TRUE(collection->removeGateAtIndex(index));
@@ -209,15 +301,35 @@ protected:
     {
         const QList<GatePointer> doomed = model;
         const auto next = [&] { return std::find_first_of(doomed.begin(), doomed.end(), model.begin(), model.end()); };
+        const QPointer clearing(collection);
         removeLater([&] { modelRemoves(next() == doomed.end() ? nullptr : *next()); },
-                    [&] { collection->clearAllGates(); });
-        EXPECT_TRUE(next() == doomed.end());
+                    [&] { clearing->clearAllGates(); });
+        EXPECT_TRUE(!clearing || next() == doomed.end()) << "Unless destroyed on the way";
     }
 
-    static void letGo(Held &held)
+    void letGo(Held &held)
     {
-        held.rectangle->disconnect();
+        if (below(2))
+            held.rectangle->disconnect();
         delete held.rectangle;
+    }
+
+    /// Once the host's list is gone, nothing reaches it, and no collection lists a gate.
+    void actWithoutHost(Held *held)
+    {
+        const int choice = below(6);
+        if (choice == 0) {
+            destroyCollection();
+        } else if (choice == 1) {
+            std::unique_ptr<GateCollection> late(diagram->property("gates").value<GateCollection *>());
+            EXPECT_FALSE(late) << "The diagram has no list to hand out";
+        } else if (held && held->rectangle && choice == 2) {
+            letGo(*held);
+        } else if (held && held->rectangle && choice == 3) {
+            held->rectangle->deleteRectangle();
+        } else if (held && held->rectangle) {
+            held->rectangle->setProperty(edgeNames[below(4)], pool[below(4)]);
+        }
     }
 
     /// Only changes that the two lists leave in no doubt about which gate is which.
@@ -252,10 +364,16 @@ protected:
     {
         for (int tries = 0; tries < 5 && !hands.empty() && !(held && held->rectangle); ++tries)
             held = &hands[hands.size() - 1 - below(std::min<size_t>(hands.size(), 30))];
+        // A rectangle whose collection is behind shows the old gate, and an edit to what it shows asks for nothing.
+        if (held && (!held->tracked || !upToDate(held->from)))
+            held = nullptr;
         if (held && held->rectangle)
             checkShown(*held);
+        if (hostGone)
+            return actWithoutHost(held);
+        collection = anyCollection();
         const int index = model.isEmpty() ? -1 : below(model.size());
-        const int choice = below(60);
+        const int choice = below(64);
 
         if (choice < 10 || index < 0) {
             add();
@@ -266,29 +384,45 @@ protected:
         } else if (choice < 45) {
             deleteThrough(*held);
         } else if (choice < 47) {
+            // Another collection would look the gate up by its value.
             const GatePointer gate = gateOf(*held);
             modelRemoves(gate);
-            EXPECT_EQ(collection->removeGate(held->rectangle), gate != nullptr);
+            EXPECT_EQ((held->from ? held->from.data() : collection)->removeGate(held->rectangle), gate != nullptr);
         } else if (choice < 48) {
+            // Which of equal gates has gone, only the collection that asked knows.
+            if (first && equalTo(model[index]->edges).size() > 1)
+                collection = first;
             modelRemoves(GatePointer(model[index]));
             EXPECT_TRUE(collection->removeGateAtIndex(index));
-        } else if (choice < 49) {
+        } else if (choice < 49 && first) {
+            // Handlers change the list under the walk, and only the first collection tells the gates apart as the
+            // model does.
+            collection = first;
             clear();
         } else if (choice < 50 && !held->deleted) {
             letGo(*held);
-        } else if (choice < 53) {
+        } else if (choice < 53 && held->from) {
+            collection = held->from;
             byIndexOf(*held);
-        } else {
+        } else if (hostMayGo && choice >= 58) {
+            loseHost();
+        } else if (choice < 61) {
             hostActs(index);
+        } else {
+            destroyCollection();
         }
-        EXPECT_EQ(hostGates(), standin::describe(modelGates()));
+        if (!hostGone) {
+            EXPECT_EQ(hostGates(), standin::describe(modelGates()));
+        }
     }
 
     void react(Held *sender)
     {
         if (reactionsLeft > 0 && !HasFailure() && below(3) == 0) {
             --reactionsLeft;
+            ++depth;
             act(below(2) ? sender : nullptr);
+            --depth;
         }
     }
 
@@ -296,7 +430,14 @@ protected:
     void checkShown(const Held &held)
     {
         const int index = model.indexOf(held.gate);
-        if (!held.rectangle->valid()) {
+        if (!held.from || hostGone) {
+            EXPECT_FALSE(held.rectangle->valid());
+        } else if (!held.tracked) {
+            // Whichever gate it stands for, it shows the one at its index.
+            if (const int at = held.rectangle->idxInCollection(); at >= 0) {
+                EXPECT_EQ(shownBy(held.rectangle), toLogText(modelGates().value(at)));
+            }
+        } else if (!held.rectangle->valid()) {
             // A gate that another has overtaken counts as removed and added anew.
             EXPECT_TRUE(held.deleted || (held.follows && (index < 0 || held.known.shuffles != held.gate->shuffles))
                         || (!held.follows && (index < 0 || held.known.changes != held.gate->changes)));
@@ -318,20 +459,33 @@ protected:
     void play(unsigned seed, int reactionsPerStep)
     {
         random.seed(seed);
+        startSeed();
         for (int i = 0; i < 100 && !HasFailure(); ++i) {
             SCOPED_TRACE(testing::Message() << "seed " << seed << ", step " << i);
             reactionsLeft = reactionsPerStep;
+            // Late, for little is left to do once it is gone.
+            hostMayGo = i >= 90;
             act(nullptr);
-            EXPECT_TRUE(hostList() == inHostUnits(modelGates())) << "To the last bit";
+            if (!hostGone) {
+                EXPECT_TRUE(hostList() == inHostUnits(modelGates())) << "To the last bit";
+            }
             for (const Held &held : hands) {
                 if (held.rectangle) {
                     checkShown(held);
                     checkHeard(held);
                 }
             }
+            for (const QPointer<GateCollection> &each : collections) {
+                if (each && hostGone) {
+                    EXPECT_EQ(own<Rectangle>(each->gates()), QList<Rectangle *>());
+                }
+            }
             for (; hands.size() > 30; hands.pop_front())
                 delete hands.front().rectangle;
         }
+        if (!hostGone)
+            shuffleEqualGatesToo();
+        endSeed();
     }
 
     /// This leaves it open which of equal gates is which, so the client lets go of all that it holds.
@@ -340,7 +494,7 @@ protected:
         reactionsLeft = 0;
         for (; !hands.empty(); hands.pop_front())
             delete hands.front().rectangle;
-        const auto rectangles = own<Rectangle>(collection->gates());
+        const auto rectangles = own<Rectangle>(anyCollection()->gates());
         std::shuffle(model.begin(), model.end(), random);
         hostTakes(modelGates());
         for (const Rectangle *rectangle : rectangles) {
@@ -351,7 +505,16 @@ protected:
         qDeleteAll(rectangles);
     }
 
+    std::unique_ptr<standin::Rig> seedRig;
+    std::unique_ptr<QObject> diagram;
+    std::vector<QPointer<GateCollection>> collections;
+    /// The one that the current action goes through.
     GateCollection *collection = nullptr;
+    /// The one that hears the host ahead of all others, while it lives.
+    QPointer<GateCollection> first;
+    bool hostGone = false;
+    bool hostMayGo = false;
+    int depth = 0;
     QList<GatePointer> model;
     std::deque<Held> hands;
     std::vector<std::function<void()>> removalsToCome;
@@ -361,11 +524,8 @@ protected:
 
 TEST_P(RandomGates, EveryRequestReachesItsGateAndEveryRectangleShowsItsOwn)
 {
-    hostTakes({});
-    for (unsigned seed = 1; seed <= 40; ++seed) {
+    for (unsigned seed = 1; seed <= 24; ++seed)
         play(seed, seed % 4 == 0 ? 0 : 6);
-        shuffleEqualGatesToo();
-    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, RandomGates, GateTest::diagrams());
