@@ -1,6 +1,7 @@
 #include "AutomationRectangle.h"
 
 #include <binding/GateUpdater.h>
+#include <binding/Teardown.h>
 #include <binding/Values.h>
 
 using binding::allEdges;
@@ -59,10 +60,11 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
 // destroyed.
 AutomationRectangle::~AutomationRectangle()
 {
-    // Qt keeps the connections until after `destroyed`, when a client may well change the host. The sources' callbacks
-    // end with their handles, before that.
-    blockSignals(true);
-    m_heard.drop();
+    // The sources' callbacks end with their handles, before `destroyed`.
+    binding::cutOff(this, m_heard);
+    // An area's updater and validator hear its owner as well.
+    for (QObject *part : children())
+        binding::cut(part, m_removal.owner());
     if (m_deletion == Deletion::Asked && m_orphanedRemoval)
         *m_orphanedRemoval = m_removal.detached();
 }

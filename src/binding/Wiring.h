@@ -107,6 +107,8 @@ public:
     /// Made for an owner that it no longer reaches: the owner is gone, or a client cut the connection.
     bool cut() const { return m_call && !holds(); }
 
+    const QObject *owner() const { return m_owner; }
+
     /// The call as it stands, for once the sender is gone: it then holds only while the owner lives.
     std::function<void(Arguments...)> detached() const
     {

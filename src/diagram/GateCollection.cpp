@@ -1,6 +1,7 @@
 #include "GateCollection.h"
 
 #include <binding/AutomationRectangle.h>
+#include <binding/Teardown.h>
 
 #include <QHash>
 
@@ -53,9 +54,7 @@ GateCollection::GateCollection(const Gates &gates, QObject *parent)
 // host's list.
 GateCollection::~GateCollection()
 {
-    blockSignals(true);
-    if (m_host)
-        disconnect(m_host, nullptr, this, nullptr);
+    binding::cutOff(this, m_host);
     cutOffRectangles();
 }
 

@@ -370,9 +370,6 @@ TEST_F(Robustness, AnyOneHostObjectMayBeDestroyed)
     }
 }
 
-// Gate collections and their rectangles have rules of their own, which the gate tests try.
-const Texts gateClasses{"GateCollection", "AutomationRectangle"};
-
 // A client that hears a wrapper's `destroyed` may act through the others, and the host may change anything: a wrapper
 // whose destruction has begun hears none of it and says nothing more.
 TEST_F(Robustness, ADyingWrapperHearsAndSaysNothing)
@@ -383,8 +380,6 @@ TEST_F(Robustness, ADyingWrapperHearsAndSaysNothing)
         Stage &stage = stages.emplace_back();
         QObject *dying = stage.client.wrappers().at(i);
         const QString name = dying->metaObject()->className();
-        if (gateClasses.contains(name))
-            continue;
         stage.rig.root->standardModel().prpdRecordingTimer()->recordingBecomes(true);
 
         // Stirred once before, so that calls queued for it wait when it goes.
@@ -411,8 +406,6 @@ TEST_F(Robustness, NothingIsConnectedToAWrapperWhenItEmitsDestroyed)
             Stage stage;
             QObject *dying = stage.client.wrappers().at(i);
             const QString name = dying->metaObject()->className();
-            if (gateClasses.contains(name))
-                continue;
             if (unitGone)
                 stage.rig.som->removeUnit(stage.rig.som->auNodes().first());
 
