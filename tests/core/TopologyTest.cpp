@@ -191,3 +191,21 @@ TEST_F(Topology, AUnitMayBeDeletedWhileItWaitsForTheHost)
     EXPECT_TRUE(unit->setChannelType(1, Unit::QelChannelType_Gating));
     EXPECT_FALSE(unit);
 }
+
+// A channel bound anew to another host still hears the one that made it, until it goes.
+TEST_F(Topology, AChannelBoundToAnotherHostHearsNeitherOnceItGoes)
+{
+    const standin::Rig other;
+    QelChannel *moved = channels->channelAtIndex(1);
+    moved->makeConnections(other.som, other.root, other.node(1));
+    Texts connected;
+    QObject::connect(moved, &QObject::destroyed, [&] {
+        rig.som->removeChannelGroup(rig.node(1));
+        if (QObject::disconnect(&rig.root->standardModel(), nullptr, moved, nullptr))
+            connected << "the first host";
+        if (QObject::disconnect(&other.root->standardModel(), nullptr, moved, nullptr))
+            connected << "the other host";
+    });
+    delete moved;
+    EXPECT_EQ(connected, Texts());
+}
