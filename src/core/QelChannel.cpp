@@ -37,14 +37,15 @@ QelChannel::QelChannel(QObject *parent)
     binding::reread(this, &Self::validChanged, this, &Self::name, &Self::nameChanged);
 }
 
-QelChannel::~QelChannel() { binding::cutOff(this, m_connections, m_standard); }
+QelChannel::~QelChannel() { binding::cutOff(this, m_connections, m_makers); }
 
 QelChannel *Self::createBoundChannel(const SOM *som, RootModel *root, const QPointer<ChannelGroupNode> &node)
 {
     auto *channel = new QelChannel(nullptr);
     if (som && root && node) {
         channel->makeConnections(som, root, node);
-        connect(&root->standardModel(), &IStandardModel::cgNodeRemoved, channel, &Self::onChannelGroupNodeRemoved);
+        channel->keepAcrossBindings(
+            connect(&root->standardModel(), &IStandardModel::cgNodeRemoved, channel, &Self::onChannelGroupNodeRemoved));
     }
     return channel;
 }
@@ -55,8 +56,6 @@ void Self::makeConnections(const SOM *som, RootModel *root, ChannelGroupNode *no
     m_som = som;
     m_root = root;
     m_node = node;
-    if (root)
-        m_standard = &root->standardModel();
     m_valid = isValid();
 
     m_connections.onLossOf({som, root, node}, this, &Self::recheckValidity);

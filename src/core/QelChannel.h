@@ -85,6 +85,8 @@ public:
     void makeConnections(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
                          qalvex::som::ChannelGroupNode *node);
     void onChannelGroupNodeRemoved(const QPointer<qalvex::som::ChannelGroupNode> &node);
+    /// For its makers: a connection that a binding anew leaves standing, and that the channel's end cuts.
+    void keepAcrossBindings(const QMetaObject::Connection &connection) { m_makers << connection; }
 
     /// While the group is being destroyed this is null already, and `valid` may still be true.
     qalvex::som::ChannelGroupNode *cgNode() const;
@@ -148,8 +150,8 @@ private:
     bool m_valid = false;
     binding::Announcement<bool> m_validity;
     QPointer<qalvex::som::ISyncSource> m_syncSource;
-    /// Of the last root model given. Its makers connect the channel to it, also for after an unbinding.
-    QPointer<const qalvex::brisel::model::StandardModel> m_standard;
+    /// What its makers connect it to. A binding anew, to this host or another, leaves them.
+    binding::Connections m_makers;
 };
 
 Q_DECLARE_METATYPE(QelChannel *)

@@ -174,8 +174,9 @@ QelChannel *Self::activeChannel() const
     const auto rebind = [channel, som = m_som, root = m_root, standard] {
         channel->makeConnections(som, root, standard ? standard->primaryChannelGroup() : nullptr);
     };
-    connect(standard, &IStandardModel::primarySelectionChanged, channel, rebind);
-    connect(standard, &IStandardModel::cgNodeRemoved, channel, &QelChannel::onChannelGroupNodeRemoved);
+    channel->keepAcrossBindings(connect(standard, &IStandardModel::primarySelectionChanged, channel, rebind));
+    channel->keepAcrossBindings(
+        connect(standard, &IStandardModel::cgNodeRemoved, channel, &QelChannel::onChannelGroupNodeRemoved));
     rebind();
     return channel;
 }
