@@ -209,3 +209,20 @@ TEST_F(Topology, AChannelBoundToAnotherHostHearsNeitherOnceItGoes)
     delete moved;
     EXPECT_EQ(connected, Texts());
 }
+
+TEST_F(Topology, AUnitBoundToAnotherHostHearsNeitherOnceItGoes)
+{
+    const standin::Rig other;
+    Unit *moved = units->acquisitionUnitByTopology(1, 1);
+    moved->makeConnections(other.som, other.root, other.som->auNodes().first());
+    Texts connected;
+    QObject::connect(moved, &QObject::destroyed, [&] {
+        rig.som->removeUnit(rig.som->auNodes().first());
+        if (QObject::disconnect(rig.som, nullptr, moved, nullptr))
+            connected << "the first host";
+        if (QObject::disconnect(other.som, nullptr, moved, nullptr))
+            connected << "the other host";
+    });
+    delete moved;
+    EXPECT_EQ(connected, Texts());
+}
