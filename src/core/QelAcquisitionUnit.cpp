@@ -17,7 +17,7 @@ QelAcquisitionUnit::QelAcquisitionUnit(QObject *parent)
     : QObject(parent)
 {}
 
-QelAcquisitionUnit::~QelAcquisitionUnit() { binding::cutOff(this, m_connections, m_som); }
+QelAcquisitionUnit::~QelAcquisitionUnit() { binding::cutOff(this, m_connections, m_makers); }
 
 void Self::makeConnections(const SOM *som, qalvex::brisel::model::RootModel *root, AcquisitionUnitNode *node)
 {

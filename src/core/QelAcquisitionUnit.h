@@ -43,6 +43,8 @@ public:
     /// A null system object model or root model leaves the one held; a null node unbinds.
     void makeConnections(const qalvex::som::SOM *som, qalvex::brisel::model::RootModel *root,
                          qalvex::som::AcquisitionUnitNode *node);
+    /// For its makers: a connection that a binding anew leaves standing, and that the unit's end cuts.
+    void keepAcrossBindings(const QMetaObject::Connection &connection) { m_makers << connection; }
     QPointer<qalvex::som::AcquisitionUnitNode> auNode() const;
 
     bool valid() const;
@@ -69,6 +71,7 @@ private:
     QPointer<qalvex::brisel::model::RootModel> m_root;
     qalvex::som::SOMAddress m_address;
     binding::Connections m_connections;
+    binding::Connections m_makers;
     QPointer<qalvex::som::AcquisitionUnitNode> m_node;
 };
 

@@ -57,10 +57,10 @@ QelAcquisitionUnit *Self::makeNewAu(const Node &node) const
     auto *unit = new QelAcquisitionUnit(nullptr);
     if (valid() && node) {
         unit->makeConnections(m_som, m_root, node);
-        connect(m_som, &SOM::auNodeRemoved, unit, [unit](const Node &removed) {
+        unit->keepAcrossBindings(connect(m_som, &SOM::auNodeRemoved, unit, [unit](const Node &removed) {
             if (removed == unit->auNode())
                 unit->makeConnections(nullptr, nullptr, nullptr);
-        });
+        }));
     }
     return unit;
 }
