@@ -78,7 +78,10 @@ void Self::setPdEventsRecordingDuration(double duration)
 {
     if (const auto span = Timespan::fromSeconds(duration); span < m_duration || m_duration < span) {
         m_duration = span;
+        const QPointer alive(this);
         emit pdEventsRecordingDurationChanged(pdEventsRecordingDuration());
+        if (!alive)
+            return;
     }
     if (m_controller)
         m_controller->setPdEventsRecordingDuration(m_duration);
@@ -122,9 +125,10 @@ void Self::setPdFilter(PDPipe filter)
 {
     if (!binding::remember(m_filter, filter))
         return;
+    const QPointer alive(this);
     emit pdFilterChanged(filter);
     // Not the argument: a client may have answered the signal with another filter.
-    if (m_controller)
+    if (alive && m_controller)
         m_controller->setPipe(static_cast<HostPipe>(m_filter));
 }
 
