@@ -83,8 +83,9 @@ void Self::setPdEventsRecordingDuration(double duration)
         if (!alive)
             return;
     }
+    // A copy, for the host's signal runs client code, which may delete this.
     if (m_controller)
-        m_controller->setPdEventsRecordingDuration(m_duration);
+        m_controller->setPdEventsRecordingDuration(Timespan(m_duration));
 }
 
 void Self::start()
@@ -141,7 +142,7 @@ void Self::updateController()
 
     if (m_root && m_pdInput && m_scopeInput) {
         m_controller = new Controller(m_pdInput, m_scopeInput, this);
-        m_controller->setPdEventsRecordingDuration(m_duration);
+        m_controller->setPdEventsRecordingDuration(Timespan(m_duration));
         m_controller->setPipe(static_cast<HostPipe>(m_filter));
         connect(m_controller, &Controller::resultReceived, this, [this](const qalvex::algo::PDUnderImpulseItem &item) {
             m_result = item;
