@@ -1,3 +1,4 @@
+#include <QEvent>
 #include <core/SyncSource.h>
 #include <operations/ReplayControls.h>
 #include <support/HostTest.h>
@@ -211,6 +212,35 @@ TEST_F(Session, TheActiveChannelMovesAtOnceAndTheSessionSaysSoLater)
     EXPECT_FALSE(active->valid());
     channel(1)->makeChannelActive();
     EXPECT_EQ(active->name(), "L2");
+}
+
+TEST_F(Session, KeepsOneUpdateOfTheActiveChannelPostedHoweverOftenItMoves)
+{
+    // Without an event loop, as in a script that never waits. Deleting any object that has work posted looks through
+    // all that is posted, so a kept session must not add to that at every move.
+    struct PostedCalls : QObject
+    {
+        int count = 0;
+        bool eventFilter(QObject *, QEvent *event) override
+        {
+            count += event->type() == QEvent::MetaCall;
+            return false;
+        }
+    } posted;
+    measurement->installEventFilter(&posted);
+    for (int round = 1; round <= 1000; ++round)
+        channel(1 + round % 2)->makeChannelActive();
+    EXPECT_EQ(heard.take(), Texts());
+    runEventLoop();
+    EXPECT_EQ(posted.count, 1);
+    EXPECT_EQ(heard.take(), Texts{"activeChannelRebound()"});
+    EXPECT_EQ(own(measurement->activeChannel())->name(), "L2");
+
+    // Posted afresh once that one has been delivered.
+    channel(2)->makeChannelActive();
+    runEventLoop();
+    EXPECT_EQ(posted.count, 2);
+    EXPECT_EQ(heard.take(), Texts{"activeChannelRebound()"});
 }
 
 TEST_F(Session, EveryReceiverOfTheActiveChannelEndsWithWhatItShowsWhenOneMovesItOn)
