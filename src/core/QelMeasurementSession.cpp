@@ -21,6 +21,7 @@
 #include <topokit/Queries.h>
 
 #include <optional>
+#include <utility>
 
 using namespace qalvex::brisel::model;
 using namespace qalvex::som;
@@ -88,7 +89,7 @@ void Self::makeConnections(const SOM *som, RootModel *root)
         followHost();
     if (root) {
         m_connections << connect(&root->standardModel(), &IStandardModel::primarySelectionChanged, this,
-                                 &Self::updatePrimaryChannel, Qt::QueuedConnection);
+                                 &Self::postPrimaryChannelUpdate);
     }
 
     // A client may let go of the session on hearing any of these.
@@ -227,6 +228,21 @@ void Self::updateInitialization(bool complete)
 {
     if (binding::remember(m_initializationComplete, complete) && valid())
         emit initializationCompleteChanged(complete);
+}
+
+void Self::postPrimaryChannelUpdate()
+{
+    // One at a time, since it reads the host as it is by then. Where no event loop runs, one for each move would pile
+    // up for as long as this session lives, and every deletion of an object with work posted looks through them all.
+    if (std::exchange(m_primaryUpdatePosted, true))
+        return;
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            m_primaryUpdatePosted = false;
+            updatePrimaryChannel();
+        },
+        Qt::QueuedConnection);
 }
 
 void Self::updatePrimaryChannel()

@@ -115,6 +115,7 @@ private:
     void updateSyncSources();
     void updateActiveSyncSource();
     void updateInitialization(bool complete);
+    void postPrimaryChannelUpdate();
     void updatePrimaryChannel();
     void announceOnline(bool always);
     void announceAll();
@@ -128,6 +129,7 @@ private:
     binding::Announcement<bool> m_onlineAnnouncement;
     bool m_initializationComplete = false;
     bool m_noSourceActive = false;
+    bool m_primaryUpdatePosted = false;
 };
 
 Q_DECLARE_METATYPE(QelMeasurementSession *)
