@@ -1,3 +1,5 @@
+#include <channel/ChScopeOptions.h>
+#include <operations/PDLocalizationControls.h>
 #include <support/GateTest.h>
 
 /// A rectangle is valid while its edits and its deletion reach the host, and says so when that ends.
@@ -154,5 +156,134 @@ TEST_P(GateReach, ACollectionDestroyedFromInsideASignalLeavesEveryReceiverOnWhat
             EXPECT_EQ(signalsHeard.filter("yTo").last(), "yToChanged(0)") << i;
             EXPECT_EQ(signalsHeard.filter("valid").last(), "validChanged(false)") << i;
         }
+    }
+}
+
+// The removal is made before anyone hears of it, so nothing that a receiver of the deletion does can lose it.
+TEST_P(GateReach, ADeletionReachesTheHostBeforeItsReceiversHearOfIt)
+{
+    struct Reaction
+    {
+        const char *name;
+        std::function<void(GateCollection *)> act;
+    };
+    QList<Rectangle *> heldByOther;
+    int listedAfresh = -1;
+    const QList<Reaction> reactions{
+        {"the collection is destroyed", [](GateCollection *collection) { delete collection; }},
+        {"another collection edits the gate", [&](GateCollection *) { heldByOther.first()->setYTo(9); }},
+        {"a new collection is read",
+         [&](GateCollection *) { listedAfresh = own<Rectangle>(readCollection()->gates()).size(); }},
+    };
+    for (const bool follows : {true, false}) {
+        for (const auto &[name, act] : reactions) {
+            SCOPED_TRACE(QString("%1, %2").arg(follows ? "gates" : "gateAtIndex", name).toStdString());
+            hostTakes({a, b});
+            auto *collection = readCollection();
+            heldByOther = own<Rectangle>(readCollection()->gates());
+            listedAfresh = -1;
+            Rectangle *deleted =
+                follows ? own<Rectangle>(collection->gates()).first() : own(collection->gateAtIndex(0));
+            QObject context;
+            QObject::connect(deleted, &Rectangle::validChanged, &context, [&, act = act](bool valid) {
+                if (!valid)
+                    act(collection);
+            });
+            deleted->deleteRectangle();
+            EXPECT_EQ(hostGates(), "[[0, 90, 3, 4]]");
+            if (QString(name) == "a new collection is read") {
+                EXPECT_EQ(listedAfresh, 1);
+            }
+            if (QString(name) != "the collection is destroyed")
+                delete collection;
+        }
+    }
+}
+
+// Its collection learns of the host's change after another one, whose receivers edit through it meanwhile.
+TEST_P(GateReach, ARectangleWhoseGateTheHostHasChangedUnheardTakesNoEdit)
+{
+    struct Case
+    {
+        const char *name;
+        bool follows;
+        Gates hostThen;
+        const char *heardByFirst;
+        const char *heardByEditor;
+    };
+    const QList<Case> cases{
+        {"a rectangle from gateAtIndex, its gate changed",
+         false,
+         {{20, 90, 1, 2}, b},
+         "xFromChanged(20)",
+         "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false)"},
+        {"a rectangle from gates, its gate removed",
+         true,
+         {b},
+         "validChanged(false)",
+         "xFrom(0) xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1)"},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        hostTakes({a, b});
+        auto *first = readCollection();
+        auto *second = readCollection();
+        Rectangle *heard = own<Rectangle>(first->gates()).first();
+        Rectangle *editor = each.follows ? own<Rectangle>(second->gates()).first() : own(second->gateAtIndex(0));
+        bool readValid = true;
+        double readYTo = -1;
+        Recorder firstHeard(heard);
+        firstHeard.handler = [&, once = false]() mutable {
+            if (firstHeard.take().contains(each.heardByFirst) && !std::exchange(once, true)) {
+                editor->setYTo(9);
+                readValid = editor->valid();
+                readYTo = editor->yTo();
+            }
+        };
+        Recorder heardByEditor(editor);
+        hostTakes(each.hostThen);
+        EXPECT_EQ(hostGates(), standin::describe(each.hostThen));
+        EXPECT_FALSE(readValid);
+        EXPECT_EQ(readYTo, 0.0);
+        EXPECT_EQ(heardByEditor.takeLine(), each.heardByEditor);
+        delete first;
+        delete second;
+    }
+}
+
+/// The areas of interest, which their owner brings back at once after a deletion.
+class AreaDeletion : public HostTest
+{};
+
+// A selection made on hearing that the area has gone is the client's newest, which the deletion must not undo.
+TEST_F(AreaDeletion, ASelectionMadeOnHearingOfTheDeletionStays)
+{
+    model::PDScopeTriggerSelectionModel *scopeTrigger = rig.parts(1).scopeTrigger;
+    model::PDLocTriggerSelectionModel *localizationTrigger = rig.root->standardModel().pdLocTriggerSelectionModel();
+    struct Area
+    {
+        const char *name;
+        standin::AreaSelection *host;
+        std::function<AutomationRectangle *()> make;
+    };
+    const QList<Area> areas{
+        {"the scope's area", scopeTrigger, [&] { return own(channel(1)->scope())->areaOfInterest(); }},
+        {"the localisation's area", localizationTrigger,
+         [&] { return own(session()->pdLocalization())->areaOfInterest(); }},
+    };
+    const binding::Gate chosen(0.2, 0.3, 5, 6);
+    for (const Area &area : areas) {
+        SCOPED_TRACE(area.name);
+        area.host->selectionBecomes(binding::Gate(0.1, 0.5, 1, 2));
+        AutomationRectangle *rectangle = own(area.make());
+        ASSERT_TRUE(rectangle->valid());
+        QObject context;
+        QObject::connect(rectangle, &AutomationRectangle::validChanged, &context, [&](bool valid) {
+            if (!valid)
+                area.host->setSelection(chosen);
+        });
+        rectangle->deleteRectangle();
+        const auto selection = area.host->selection();
+        EXPECT_EQ(selection ? standin::describe(*selection) : "none", standin::describe(chosen));
     }
 }
