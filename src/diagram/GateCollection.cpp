@@ -299,10 +299,12 @@ void Self::request(const Request &request)
 void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, double value)
 {
     const auto gate = nameForRequest(claim);
+    const int index = claim.indexIn(m_ledger.entries());
+    // The host no longer holds its gate, or something else has changed it, and the list that says so has not come yet.
+    if (index == none && m_hostReader)
+        rectangle->showRemoval();
     if (!gate)
         return;
-
-    const int index = claim.indexIn(m_ledger.entries());
     const QPointer alive(this);
     const QPointer editor(rectangle);
     if (claim.lastRevision)
