@@ -55,9 +55,6 @@ AutomationRectangle::AutomationRectangle(Condition validSource, Condition editab
     init(updater);
 }
 
-// A client that destroys the rectangle on hearing of its deletion still wants the gate gone. That is asked for once the
-// rectangle is gone, by the announcement that was to ask, for the answer runs client code, which must not meet it half
-// destroyed.
 AutomationRectangle::~AutomationRectangle()
 {
     // The sources' callbacks end with their handles, before `destroyed`.
@@ -65,8 +62,6 @@ AutomationRectangle::~AutomationRectangle()
     // An area's updater and validator hear its owner as well.
     for (QObject *part : children())
         binding::cut(part, m_removal.owner());
-    if (m_deletion == Deletion::Asked && m_orphanedRemoval)
-        *m_orphanedRemoval = m_removal.detached();
 }
 
 AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.0, 0.0, 0.0, -1, nullptr, nullptr); }
@@ -188,23 +183,22 @@ void Self::announceNow()
 {
     const QPointer alive(this);
     const bool outer = !std::exchange(m_announcing, true);
-    std::function<void()> orphanedRemoval;
-    if (outer)
-        m_orphanedRemoval = &orphanedRemoval;
     while (alive && announceNext()) {
     }
-    if (alive && outer) {
+    if (alive && outer)
         m_announcing = false;
-        m_orphanedRemoval = nullptr;
-    } else if (!alive && orphanedRemoval) {
-        orphanedRemoval();
-    }
 }
 
-// One step at a time, in the order of validity, index, deletion, edges, each edge with its size, and each step with
-// the state as it is by then.
+// One step at a time, in the order of removal, validity, index, deletion, edges, each edge with its size, and each
+// step with the state as it is by then. The removal is asked for ahead of every signal, so that nothing a receiver does
+// can lose it or undo what it does itself.
 bool Self::announceNext()
 {
+    if (m_deletion == Deletion::Asked) {
+        m_deletion = Deletion::Done;
+        m_removal();
+        return true;
+    }
     // Nothing here changes the state until a signal goes out, and each step ends with one.
     const bool reaching = reaches();
     const bool isValid = shows(reaching);
@@ -216,17 +210,13 @@ bool Self::announceNext()
         deliver(validSignal, &Self::validChanged, m_told.valid);
         return true;
     }
-    if (m_deletion == Deletion::Asked && !m_told.valid) {
-        m_deletion = Deletion::Done;
-        m_removal();
-        return true;
-    }
     if (!m_delivering[indexSignal] && m_told.index != index) {
         m_told.index = index;
         deliver(indexSignal, &Self::idxInCollectionChanged, index);
         return true;
     }
-    if (m_deletion == Deletion::Done) {
+    // Told after the validity that it follows, also where a receiver of that deleted the rectangle.
+    if (m_deletion == Deletion::Done && !m_delivering[validSignal]) {
         m_deletion = Deletion::None;
         emit deleteInitiated();
         return true;

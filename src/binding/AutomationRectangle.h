@@ -74,7 +74,8 @@ public slots:
     void setXTo(double value);
     void setYFrom(double value);
     void setYTo(double value);
-    /// Removes the gate or area from the host. The object stays its owner's to destroy.
+    /// Removes the gate or area from the host, which is asked before any receiver hears of it. The object stays its
+    /// owner's to destroy.
     void deleteRectangle();
 
 signals:
@@ -133,8 +134,6 @@ private:
     int m_index;
     bool m_deleted = false;
     Deletion m_deletion = Deletion::None;
-    /// While an announcement is under way: where the destructor leaves a deletion request that is still due.
-    std::function<void()> *m_orphanedRemoval = nullptr;
     bool m_announcing = false;
     /// Which of the signals that carry a value are being delivered: the edges, the sizes, validity and index.
     std::array<bool, 8> m_delivering{};

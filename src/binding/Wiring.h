@@ -109,17 +109,6 @@ public:
 
     const QObject *owner() const { return m_owner; }
 
-    /// The call as it stands, for once the sender is gone: it then holds only while the owner lives.
-    std::function<void(Arguments...)> detached() const
-    {
-        if (!holds())
-            return {};
-        return [owner = m_owner, call = m_call](Arguments... arguments) {
-            if (owner)
-                call(arguments...);
-        };
-    }
-
 private:
     bool holds() const { return m_owner && m_connection && m_call; }
 

@@ -114,14 +114,31 @@ TEST_F(ScopeOptions, AnAreaTakesAnEditOnHearingThatItIsBack)
 {
     selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
     auto *area = own(scope->areaOfInterest());
-    QObject::connect(area, &AutomationRectangle::validChanged, [&] { area->setYTo(9); });
-    QObject::connect(selection, &model::PDScopeTriggerSelectionModel::selectionChanged, area, [&] {
-        if (!selection->selection())
+    QObject::connect(area, &AutomationRectangle::validChanged, [&](bool valid) {
+        if (valid)
+            area->setYTo(9);
+        else
             selection->selectionBecomes(Gate(0.5, 0.75, 3, 4));
     });
     area->deleteRectangle();
     EXPECT_TRUE(selection->selection() == Gate(0.5, 0.75, 3, 9));
     EXPECT_EQ(edgesOf(area), "[180, 270, 3, 9]");
+}
+
+// Back before anyone has heard that it went, it tells only its new edges.
+TEST_F(ScopeOptions, AnAreaThatTheHostBringsBackAtOnceStaysValidForItsReceivers)
+{
+    selection->selectionBecomes(Gate(0.25, 0.5, 1, 2));
+    auto *area = own(scope->areaOfInterest());
+    QObject::connect(selection, &model::PDScopeTriggerSelectionModel::selectionChanged, area, [&] {
+        if (!selection->selection())
+            selection->selectionBecomes(Gate(0.5, 0.75, 3, 4));
+    });
+    Recorder heard(area);
+    area->deleteRectangle();
+    EXPECT_TRUE(selection->selection() == Gate(0.5, 0.75, 3, 4));
+    EXPECT_EQ(edgesOf(area), "[180, 270, 3, 4]");
+    EXPECT_EQ(heard.takeLine(), "deleteInitiated() xFrom(180) xTo(270) yFrom(3) yTo(4)");
 }
 
 TEST_F(ScopeOptions, AnEdgeWrittenFromInsideItsOwnSignalReachesTheLaterReceiversLastWhateverElseIsEdited)
