@@ -200,6 +200,56 @@ TEST_P(GateReach, ADeletionReachesTheHostBeforeItsReceiversHearOfIt)
     }
 }
 
+// A deletion made from inside one of the rectangle's own signals is told last, after the receivers that were still
+// to hear that signal and after what its deletion makes of it.
+TEST_P(GateReach, ADeletionFromInsideASignalIsToldLast)
+{
+    struct Case
+    {
+        const char *name;
+        Gates hostThen;
+        int rectangle;
+        std::function<void(Rectangle *)> deleteWithin;
+        const char *heardLater;
+    };
+    const QList<Case> cases{
+        {"its index",
+         {b},
+         1,
+         [](Rectangle *rectangle) {
+             QObject::connect(rectangle, &Rectangle::idxInCollectionChanged, [rectangle](int index) {
+                 if (index == 0)
+                     rectangle->deleteRectangle();
+             });
+         },
+         "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(0) idxInCollection(-1) "
+         "deleteInitiated()"},
+        {"an edge",
+         {{20, 90, 1, 2}, b},
+         0,
+         [](Rectangle *rectangle) {
+             QObject::connect(rectangle, &Rectangle::xFromChanged, [rectangle](double x) {
+                 if (x == 20)
+                     rectangle->deleteRectangle();
+             });
+         },
+         "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1) xFrom(20) xFrom(0) "
+         "deleteInitiated()"},
+    };
+    for (const Case &each : cases) {
+        SCOPED_TRACE(each.name);
+        hostTakes({a, b});
+        auto *collection = readCollection();
+        Rectangle *rectangle = own<Rectangle>(collection->gates()).at(each.rectangle);
+        each.deleteWithin(rectangle);
+        Recorder later(rectangle);
+        hostTakes(each.hostThen);
+        EXPECT_EQ(hostGates(), standin::describe(Gates(each.hostThen).mid(1)));
+        EXPECT_EQ(later.takeLine(), each.heardLater);
+        delete collection;
+    }
+}
+
 // Its collection learns of the host's change after another one, whose receivers edit through it meanwhile.
 TEST_P(GateReach, ARectangleWhoseGateTheHostHasChangedUnheardTakesNoEdit)
 {
