@@ -215,8 +215,9 @@ bool Self::announceNext()
         deliver(indexSignal, &Self::idxInCollectionChanged, index);
         return true;
     }
-    // Told after the validity that it follows, also where a receiver of that deleted the rectangle.
-    if (m_deletion == Deletion::Done && !m_delivering[validSignal]) {
+    // Told last, also where a receiver of another signal deleted the rectangle: once every receiver has heard that
+    // signal and what the deletion made of it.
+    if (m_deletion == Deletion::Done && std::none_of(m_delivering.begin(), m_delivering.end(), std::identity())) {
         m_deletion = Deletion::None;
         emit deleteInitiated();
         return true;
