@@ -2,6 +2,22 @@
 #include <operations/PDLocalizationControls.h>
 #include <support/GateTest.h>
 
+namespace {
+
+/// Has the rectangle deleted from inside its signal once that carries the value.
+template <class Value>
+std::function<void(AutomationRectangle *)> deletesOn(void (AutomationRectangle::*signal)(Value), Value value)
+{
+    return [=](AutomationRectangle *rectangle) {
+        QObject::connect(rectangle, signal, [rectangle, value](Value now) {
+            if (now == value)
+                rectangle->deleteRectangle();
+        });
+    };
+}
+
+} // namespace
+
 /// A rectangle is valid while its edits and its deletion reach the host, and says so when that ends.
 class GateReach : public GateTest
 {
@@ -216,23 +232,13 @@ TEST_P(GateReach, ADeletionFromInsideASignalIsToldLast)
         {"its index",
          {b},
          1,
-         [](Rectangle *rectangle) {
-             QObject::connect(rectangle, &Rectangle::idxInCollectionChanged, [rectangle](int index) {
-                 if (index == 0)
-                     rectangle->deleteRectangle();
-             });
-         },
+         deletesOn(&Rectangle::idxInCollectionChanged, 0),
          "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(0) idxInCollection(-1) "
          "deleteInitiated()"},
         {"an edge",
          {{20, 90, 1, 2}, b},
          0,
-         [](Rectangle *rectangle) {
-             QObject::connect(rectangle, &Rectangle::xFromChanged, [rectangle](double x) {
-                 if (x == 20)
-                     rectangle->deleteRectangle();
-             });
-         },
+         deletesOn(&Rectangle::xFromChanged, 20.0),
          "xTo(0) yFrom(0) yTo(0) width(0) height(0) valid(false) idxInCollection(-1) xFrom(20) xFrom(0) "
          "deleteInitiated()"},
     };
