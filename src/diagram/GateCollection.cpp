@@ -54,7 +54,7 @@ GateCollection::GateCollection(const Gates &gates, QObject *parent)
 // host's list.
 GateCollection::~GateCollection()
 {
-    binding::cutOff(this, m_host);
+    binding::cutOff(this, host());
     cutOffRectangles();
 }
 
@@ -82,7 +82,6 @@ void Self::setOwner(const QObject *owner, const std::function<void(const Request
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
     for (size_t edge = 0; edge < editRequests.size(); ++edge)
         m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
-    m_host = owner;
     connect(owner, &QObject::destroyed, this, &Self::loseHost);
 }
 

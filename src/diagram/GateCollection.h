@@ -112,7 +112,9 @@ private:
     static void forgetDead(std::vector<HandedOut> &handedOut, bool cutOffToo);
     void cutOffRectangles();
     /// From the moment it is gone, before the collection hears of it.
-    bool hostGone() const { return m_owner[Request::Add].cut() && !m_host; }
+    bool hostGone() const { return m_owner[Request::Add].cut() && !host(); }
+    /// The owner, which stands for the host's list.
+    const QObject *host() const { return m_owner[Request::Add].owner(); }
     AutomationRectangle *makeRectangle(int index, bool follows);
     void show(const Entries &entries);
     void announce();
@@ -131,7 +133,6 @@ private:
     Entries m_listed;
     std::function<Gates()> m_hostReader;
     std::array<binding::Tether<const Request &>, 6> m_owner;
-    QPointer<const QObject> m_host;
     /// Those that follow their gates; rectangles from `gateAtIndex` are kept apart, only to be known again.
     std::vector<HandedOut> m_following;
     std::vector<HandedOut> m_byIndex;
