@@ -25,24 +25,27 @@ public:
 
     void operator()(Arguments... arguments) const
     {
-        if (!m_context)
+        // Held, for the call may delete the wrapper and with it this throttler.
+        const auto context = m_context;
+        if (!context)
             return;
         // A wrapper that is still alive when the process exits outlives the policies.
-        ThrottlePolicy *policy = m_context->policy();
-        if (policy && policy->throttle(*m_context))
-            m_context->pending = {arguments...};
+        ThrottlePolicy *policy = context->policy();
+        if (policy && policy->throttle(*context))
+            context->pending = {arguments...};
         else
-            m_context->invoke(arguments...);
+            context->invoke(arguments...);
     }
 
 private:
-    class CallContextImplBase : public CallContext
+    class CallContextImplBase : public CallContext, public std::enable_shared_from_this<CallContextImplBase>
     {
     public:
         using CallContext::CallContext;
 
         void fire() override
         {
+            const auto held = this->shared_from_this();
             std::apply([this](Arguments... arguments) { invoke(arguments...); }, pending);
         }
 

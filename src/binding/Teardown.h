@@ -21,10 +21,11 @@ struct Listened : QObject
 
 } // namespace detail
 
-inline void cut(QObject *wrapper, const QObject *sender)
+/// For a part of the wrapper's own, which nobody else hears: this looks through every connection of the part.
+inline void cut(QObject *wrapper, const QObject *part)
 {
-    if (sender)
-        QObject::disconnect(sender, nullptr, wrapper, nullptr);
+    if (part)
+        QObject::disconnect(part, nullptr, wrapper, nullptr);
 }
 
 inline void cut(QObject *, Connections &connections) { connections.drop(); }
@@ -32,9 +33,10 @@ inline void cut(QObject *, Connections &connections) { connections.drop(); }
 /// What a wrapper's destructor does first. Qt cuts an object's connections only after it has emitted `destroyed`, by
 /// when its members are gone, and a receiver of that signal may well make the host signal or run the event loop. So
 /// the wrapper falls silent here, while it is still whole, and, if `destroyed` has a receiver, drops the calls queued
-/// for it and cuts itself off from every sender that it follows: each one given, or each connection in a list. Without
-/// a receiver Qt emits no `destroyed`, and nothing runs until Qt has cut it off itself, which is quicker: finding the
-/// wrapper among a sender's connections takes as long as the sender has connections.
+/// for it and cuts itself off from what it follows: the connections in each list given, and each part given. Host
+/// objects go in as lists of what the wrapper connected, never as senders: a host object may have thousands of other
+/// receivers, and looking through them all would make every end cost as much as all the others alive. Without a
+/// receiver Qt emits no `destroyed`, and nothing runs until Qt has cut the wrapper off itself.
 template <class... Senders>
 void cutOff(QObject *wrapper, Senders &&...senders)
 {

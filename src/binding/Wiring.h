@@ -17,13 +17,61 @@ Wrapper *make(bool makerIsValid, const Hosts &...hosts)
     return new Wrapper((makerIsValid ? hosts : nullptr)..., nullptr);
 }
 
-/// Runs the steps one after the other for as long as the wrapper lives: each may run a client's code, which may delete
-/// it.
-template <class... Steps>
-void inTurn(const QObject *wrapper, Steps... steps)
+/// A sequence of signals and other steps of one wrapper, which stops once the wrapper is gone. Every signal runs a
+/// client's code, which may delete the wrapper, at once or through a nested event loop; whatever comes after a signal
+/// therefore belongs in the sequence, so that it runs only while the wrapper lives:
+///
+///     binding::inTurn(this).tell(&Self::modeChanged, &Self::mode).tell(&Self::listChanged).then([this] { ... });
+///
+/// Each getter is called just before its signal, so that the signal carries what it answers by then.
+template <class Wrapper>
+class InTurn
 {
-    const QPointer alive(wrapper);
-    (void)((alive && (steps(), true)) && ...);
+public:
+    explicit InTurn(Wrapper *wrapper)
+        : m_wrapper(wrapper)
+        , m_alive(wrapper)
+    {}
+
+    /// Emits the signal with what the getter answers.
+    template <class Signal, class Getter>
+    InTurn &tell(Signal signal, Getter getter)
+    {
+        if (m_alive)
+            emit(m_wrapper->*signal)(std::invoke(getter, m_wrapper));
+        return *this;
+    }
+
+    /// Emits a signal that carries nothing.
+    template <class Signal>
+    InTurn &tell(Signal signal)
+    {
+        if (m_alive)
+            emit(m_wrapper->*signal)();
+        return *this;
+    }
+
+    /// Runs a step that may emit, or reach the host, or do anything else with the wrapper.
+    template <class Step>
+    InTurn &then(Step step)
+    {
+        if (m_alive)
+            step();
+        return *this;
+    }
+
+    /// Whether the wrapper still lives.
+    explicit operator bool() const { return !m_alive.isNull(); }
+
+private:
+    Wrapper *m_wrapper;
+    QPointer<const QObject> m_alive;
+};
+
+template <class Wrapper>
+InTurn<Wrapper> inTurn(Wrapper *wrapper)
+{
+    return InTurn<Wrapper>(wrapper);
 }
 
 /// A handler that emits `validChanged(valid())`.
@@ -33,15 +81,11 @@ auto validityAnnouncer(Wrapper *wrapper)
     return [wrapper] { emit wrapper->validChanged(wrapper->valid()); };
 }
 
+class Connections;
+
 /// Announces the wrapper's validity when one of the host objects is destroyed. Null ones are passed over.
 template <class Wrapper, class... Hosts>
-void announceLossOf(Wrapper *wrapper, const Hosts &...hosts)
-{
-    for (const QObject *host : {static_cast<const QObject *>(hosts)...}) {
-        if (host)
-            QObject::connect(host, &QObject::destroyed, wrapper, validityAnnouncer(wrapper));
-    }
-}
+Connections announceLossOf(Wrapper *wrapper, const Hosts &...hosts);
 
 /// On the host's signal, emits `changed` with what the getter answers.
 template <class Host, class Signal, class Wrapper, class Getter, class Changed>
@@ -52,9 +96,10 @@ QMetaObject::Connection reread(const Host &host, Signal signal, Wrapper *wrapper
 
 /// Like `reread`, but drops a repeated value.
 template <class Host, class Signal, class Wrapper, class Getter, class Changed>
-void rereadIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Getter getter, Changed changed)
+QMetaObject::Connection rereadIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Getter getter,
+                                        Changed changed)
 {
-    QObject::connect(host, signal, wrapper, [=, last = (wrapper->*getter)()]() mutable {
+    return QObject::connect(host, signal, wrapper, [=, last = (wrapper->*getter)()]() mutable {
         if (const auto now = (wrapper->*getter)(); remember(last, now))
             emit(wrapper->*changed)(now);
     });
@@ -62,10 +107,10 @@ void rereadIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Getter g
 
 /// Passes the signal's value on, but drops a repeated one. The getter gives the value to start from.
 template <class Host, class Signal, class Wrapper, class Value, class Changed>
-void forwardIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Value (Wrapper::*getter)() const,
-                      Changed changed)
+QMetaObject::Connection forwardIfChanged(const Host &host, Signal signal, Wrapper *wrapper,
+                                         Value (Wrapper::*getter)() const, Changed changed)
 {
-    QObject::connect(host, signal, wrapper, [=, last = (wrapper->*getter)()](Value now) mutable {
+    return QObject::connect(host, signal, wrapper, [=, last = (wrapper->*getter)()](Value now) mutable {
         if (remember(last, now))
             emit(wrapper->*changed)(now);
     });
@@ -73,9 +118,10 @@ void forwardIfChanged(const Host &host, Signal signal, Wrapper *wrapper, Value (
 
 /// Passes the signal's time span on in seconds.
 template <class Host, class Sender, class Span, class Wrapper>
-void forwardSeconds(const Host &host, void (Sender::*signal)(Span), Wrapper *wrapper, void (Wrapper::*changed)(double))
+QMetaObject::Connection forwardSeconds(const Host &host, void (Sender::*signal)(Span), Wrapper *wrapper,
+                                       void (Wrapper::*changed)(double))
 {
-    QObject::connect(host, signal, wrapper, [=](Span span) { emit(wrapper->*changed)(span.asSeconds()); });
+    return QObject::connect(host, signal, wrapper, [=](Span span) { emit(wrapper->*changed)(span.asSeconds()); });
 }
 
 /// A call that an owner takes in place of hearing one of the sender's signals, so that it acts ahead of the signal's
@@ -117,13 +163,20 @@ private:
     std::function<void(Arguments...)> m_call;
 };
 
-/// The connections that a wrapper drops when it is bound anew.
+/// Connections that a wrapper made, which it drops when it is bound anew or goes: dropping them costs what they are,
+/// however many others their senders have.
 class Connections
 {
 public:
     Connections &operator<<(const QMetaObject::Connection &connection)
     {
         m_connections.append(connection);
+        return *this;
+    }
+
+    Connections &operator<<(const Connections &connections)
+    {
+        m_connections.append(connections.m_connections);
         return *this;
     }
 
@@ -146,5 +199,13 @@ public:
 private:
     QList<QMetaObject::Connection> m_connections;
 };
+
+template <class Wrapper, class... Hosts>
+Connections announceLossOf(Wrapper *wrapper, const Hosts &...hosts)
+{
+    Connections connections;
+    connections.onLossOf({static_cast<const QObject *>(hosts)...}, wrapper, validityAnnouncer(wrapper));
+    return connections;
+}
 
 } // namespace binding

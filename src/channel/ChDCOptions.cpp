@@ -117,13 +117,11 @@ void Self::bindPdExporter(Exporter *exporter)
         return;
 
     const auto announceExporting = [this](bool exporting) {
-        binding::inTurn(
-            this, [this] { emit exportingToCsvChanged(exportingToCsv()); },
-            [this, exporting] {
-                // An export may start ahead of its DC exporter, which then brings the name.
-                if (!exporting || dcExporter())
-                    refreshDcExport();
-            });
+        binding::inTurn(this).tell(&Self::exportingToCsvChanged, &Self::exportingToCsv).then([this, exporting] {
+            // An export may start ahead of its DC exporter, which then brings the name.
+            if (!exporting || dcExporter())
+                refreshDcExport();
+        });
     };
     m_pdExporterConnections << connect(exporter, &Exporter::exportingChanged, this, announceExporting)
                             << reread(exporter, &Exporter::filenameChanged, this, &Self::pdCsvFileName,
@@ -139,17 +137,16 @@ void Self::replacePdExporter(Exporter *exporter)
     bindPdExporter(exporter);
     // The host need not announce the DC exporter again, which can still fail.
     followDcExporter(dcExporter());
-    binding::inTurn(
-        this,
-        [&] {
+    binding::inTurn(this)
+        .then([&] {
             if (exportingToCsv() != wasExporting)
                 emit exportingToCsvChanged(exportingToCsv());
-        },
-        [&] {
+        })
+        .then([&] {
             if (pdCsvFileName() != oldFileName)
                 emit pdCsvFileNameChanged(pdCsvFileName());
-        },
-        [this] { refreshDcExport(); });
+        })
+        .then([this] { refreshDcExport(); });
 }
 
 void Self::followDcExporter(const Exporter *exporter)
@@ -316,9 +313,9 @@ void Self::refreshDcFileName() { m_dcFileName.ifChanged(this, &Self::dcCsvFileNa
 
 void Self::refreshDcExport()
 {
-    binding::inTurn(
-        this, [this] { refreshDcFileName(); },
-        [this] { m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged); });
+    binding::inTurn(this)
+        .then([this] { refreshDcFileName(); })
+        .then([this] { m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged); });
 }
 
 void Self::updateCounter1(qulonglong value)

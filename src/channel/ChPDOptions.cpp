@@ -37,7 +37,7 @@ ChPDOptions::ChPDOptions(RootModel *root, qalvex::som::ChannelGroupNode *node, Q
     findHostObjects(root, node);
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_tableau, m_filter, m_overview);
+    m_connections << binding::announceLossOf(this, m_tableau, m_filter, m_overview);
     followDiagram();
     followTableau();
     followFilter();
@@ -48,8 +48,7 @@ ChPDOptions::ChPDOptions(RootModel *root, qalvex::som::ChannelGroupNode *node, Q
 
 ChPDOptions::~ChPDOptions()
 {
-    binding::cutOff(this, m_tableau, m_filter, m_filter ? m_filter->pdCalibrationController() : nullptr, m_misc,
-                    m_channel, m_overview, m_diagram, m_iecValidator, m_ieeeValidator);
+    binding::cutOff(this, m_connections);
 }
 
 void Self::findHostObjects(RootModel *root, qalvex::som::ChannelGroupNode *node)
@@ -74,10 +73,11 @@ void Self::followDiagram()
 {
     if (!m_diagram)
         return;
-    connect(m_diagram, &Diagram::pdThresholdModeChanged, this, [this](PDThresholdMode mode) {
-        emit pdDetectionThresholdManualOverrideChanged(mode == PDThresholdMode::Manual);
-    });
-    connect(m_diagram, &Diagram::pdThresholdChanged, this, &Self::manualPDDetectionThresholdChanged);
+    m_connections << connect(m_diagram, &Diagram::pdThresholdModeChanged, this,
+                             [this](PDThresholdMode mode) {
+                                 emit pdDetectionThresholdManualOverrideChanged(mode == PDThresholdMode::Manual);
+                             })
+                  << connect(m_diagram, &Diagram::pdThresholdChanged, this, &Self::manualPDDetectionThresholdChanged);
 }
 
 void Self::followTableau()
@@ -88,8 +88,9 @@ void Self::followTableau()
          {&Tableau::qIecChanged, &Tableau::fQIecChanged, &Tableau::totalRateChanged, &Tableau::minimumChargeChanged,
           &Tableau::maximumChargeChanged, &Tableau::averageChargeChanged, &Tableau::qIecAverageChargeChanged,
           &Tableau::quadraticRateChanged, &Tableau::dischargePowerChanged, &Tableau::dischargeCurrentChanged})
-        connect(m_tableau, signal, this, m_valueThrottler);
-    connect(m_tableau, &Tableau::chargeDetectionThresholdChanged, this, &Self::pdDetectionThresholdChanged);
+        m_connections << connect(m_tableau, signal, this, m_valueThrottler);
+    m_connections << connect(m_tableau, &Tableau::chargeDetectionThresholdChanged, this,
+                             &Self::pdDetectionThresholdChanged);
 }
 
 void Self::followFilter()
@@ -97,7 +98,7 @@ void Self::followFilter()
     if (!m_filter)
         return;
     const auto forward = [this](auto signal, auto getter, auto changed) {
-        binding::forwardIfChanged(m_filter, signal, this, getter, changed);
+        m_connections << binding::forwardIfChanged(m_filter, signal, this, getter, changed);
     };
     forward(&Filter::centerFrequencyChanged, &Self::centerFrequency, &Self::centerFrequencyChanged);
     forward(&Filter::bandwidthChanged, &Self::bandwidth, &Self::bandwidthChanged);
@@ -110,28 +111,31 @@ void Self::followFilter()
             &Self::chargeCalibrationFactorChanged);
     forward(&Filter::pdVoltageCalibrationFactorChanged, &Self::pdNormalizationFactor,
             &Self::pdNormalizationFactorChanged);
-    binding::rereadIfChanged(m_filter, &Filter::pdFilterPresetChanged, this, &Self::filterPreset,
-                             &Self::filterPresetChanged);
-    connect(m_filter, &Filter::availableBandwidthsChanged, this, &Self::supportedBandwidthsChanged);
-    connect(m_filter, &Filter::availablePdFilterPresetsChanged, this, &Self::availableFilterPresetsChanged);
-    connect(m_filter, &Filter::mVPdEnabledChanged, this, &Self::mVPDEnabledChanged);
-    connect(m_filter, &Filter::isPeakVoltageModeEnabledChanged, this, &Self::bypassingPDFiltersChanged);
-    binding::followCalibrationDate(m_filter->pdCalibrationController(), this, &Self::onLastCalibrationDateChanged);
+    m_connections << binding::rereadIfChanged(m_filter, &Filter::pdFilterPresetChanged, this, &Self::filterPreset,
+                                              &Self::filterPresetChanged)
+                  << connect(m_filter, &Filter::availableBandwidthsChanged, this, &Self::supportedBandwidthsChanged)
+                  << connect(m_filter, &Filter::availablePdFilterPresetsChanged, this,
+                             &Self::availableFilterPresetsChanged)
+                  << connect(m_filter, &Filter::mVPdEnabledChanged, this, &Self::mVPDEnabledChanged)
+                  << connect(m_filter, &Filter::isPeakVoltageModeEnabledChanged, this, &Self::bypassingPDFiltersChanged)
+                  << binding::followCalibrationDate(m_filter->pdCalibrationController(), this,
+                                                    &Self::onLastCalibrationDateChanged);
 }
 
 void Self::followDeadTimesAndFilterCurrent()
 {
     if (m_misc) {
-        binding::forwardSeconds(m_misc, &MiscChannelModel::tRefChanged, this, &Self::tRefChanged);
-        binding::rereadIfChanged(m_misc, &MiscChannelModel::pdDeadTimeChanged, this, &Self::deadTime,
-                                 &Self::deadTimeChanged);
+        m_connections << binding::forwardSeconds(m_misc, &MiscChannelModel::tRefChanged, this, &Self::tRefChanged)
+                      << binding::rereadIfChanged(m_misc, &MiscChannelModel::pdDeadTimeChanged, this, &Self::deadTime,
+                                                  &Self::deadTimeChanged);
     }
     if (!m_channel)
         return;
-    binding::rereadIfChanged(m_channel, &IPDEventChannel::pdFilterDeadTimeFromBWChanged, this, &Self::intrinsicDeadTime,
-                             &Self::intrinsicDeadTimeChanged);
+    m_connections << binding::rereadIfChanged(m_channel, &IPDEventChannel::pdFilterDeadTimeFromBWChanged, this,
+                                              &Self::intrinsicDeadTime, &Self::intrinsicDeadTimeChanged);
     if (reportsFilterCurrent(*m_channel)) {
-        connect(m_channel, SIGNAL(cicRMSInAmpereChanged(qreal)), this, SLOT(onCICRmsInAmpereChanged(qreal)));
+        m_connections << connect(m_channel, SIGNAL(cicRMSInAmpereChanged(qreal)), this,
+                                 SLOT(onCICRmsInAmpereChanged(qreal)));
         onCICRmsInAmpereChanged(m_channel->property(filterCurrent).toDouble());
     }
 }
@@ -139,18 +143,19 @@ void Self::followDeadTimesAndFilterCurrent()
 void Self::followStandards()
 {
     if (m_overview) {
-        binding::reread(m_overview, &Overview::dominantChargeStdChanged, this, &Self::dominantChargeStandard,
-                        &Self::dominantChargeStandardChanged);
-        binding::reread(m_overview, &Overview::dominantPdVoltageStdChanged, this, &Self::dominantPDVoltageStandard,
-                        &Self::dominantPDVoltageStandardChanged);
+        m_connections << binding::reread(m_overview, &Overview::dominantChargeStdChanged, this,
+                                         &Self::dominantChargeStandard, &Self::dominantChargeStandardChanged)
+                      << binding::reread(m_overview, &Overview::dominantPdVoltageStdChanged, this,
+                                         &Self::dominantPDVoltageStandard, &Self::dominantPDVoltageStandardChanged);
     }
     if (m_iecValidator) {
-        binding::reread(m_iecValidator, &IEC60270Validator::verdictChanged, this, &Self::settingsIEC60270Compliance,
-                        &Self::settingsIEC60270ComplianceChanged);
+        m_connections << binding::reread(m_iecValidator, &IEC60270Validator::verdictChanged, this,
+                                         &Self::settingsIEC60270Compliance, &Self::settingsIEC60270ComplianceChanged);
     }
     if (m_ieeeValidator) {
-        binding::reread(m_ieeeValidator, &IEEEC57113Validator::verdictChanged, this,
-                        &Self::settingsIEEEC57_113Compliance, &Self::settingsIEEEC57_113ComplianceChanged);
+        m_connections << binding::reread(m_ieeeValidator, &IEEEC57113Validator::verdictChanged, this,
+                                         &Self::settingsIEEEC57_113Compliance,
+                                         &Self::settingsIEEEC57_113ComplianceChanged);
     }
 }
 
@@ -383,56 +388,60 @@ void Self::onLastCalibrationDateChanged() { binding::announceCalibrationDate(thi
 
 void Self::announceLiveValues()
 {
-    emit totalRateChanged(totalRate());
-    if (mVPDEnabled()) {
-        emit peakPDVoltageChanged(peakPDVoltage());
-        emit pdVoltageChanged(pdVoltage());
-        return;
-    }
-    emit qIecChanged(qIec());
-    emit fQIecChanged(fQIec());
-    emit minimumChargeChanged(minimumCharge());
-    emit maximumChargeChanged(maximumCharge());
-    emit averageChargeChanged(averageCharge());
-    emit qIecAverageChargeChanged(qIecAverageCharge());
-    emit quadraticRateChanged(quadraticRate());
-    emit dischargePowerChanged(dischargePower());
-    emit dischargeCurrentChanged(dischargeCurrent());
+    binding::inTurn(this).tell(&Self::totalRateChanged, &Self::totalRate).then([this] {
+        if (mVPDEnabled()) {
+            binding::inTurn(this)
+                .tell(&Self::peakPDVoltageChanged, &Self::peakPDVoltage)
+                .tell(&Self::pdVoltageChanged, &Self::pdVoltage);
+            return;
+        }
+        binding::inTurn(this)
+            .tell(&Self::qIecChanged, &Self::qIec)
+            .tell(&Self::fQIecChanged, &Self::fQIec)
+            .tell(&Self::minimumChargeChanged, &Self::minimumCharge)
+            .tell(&Self::maximumChargeChanged, &Self::maximumCharge)
+            .tell(&Self::averageChargeChanged, &Self::averageCharge)
+            .tell(&Self::qIecAverageChargeChanged, &Self::qIecAverageCharge)
+            .tell(&Self::quadraticRateChanged, &Self::quadraticRate)
+            .tell(&Self::dischargePowerChanged, &Self::dischargePower)
+            .tell(&Self::dischargeCurrentChanged, &Self::dischargeCurrent);
+    });
 }
 
 void Self::announceAll()
 {
-    emit qIecChanged(qIec());
-    emit fQIecChanged(fQIec());
-    emit totalRateChanged(totalRate());
-    emit minimumChargeChanged(minimumCharge());
-    emit maximumChargeChanged(maximumCharge());
-    emit averageChargeChanged(averageCharge());
-    emit qIecAverageChargeChanged(qIecAverageCharge());
-    emit peakPDVoltageChanged(peakPDVoltage());
-    emit pdVoltageChanged(pdVoltage());
-    emit quadraticRateChanged(quadraticRate());
-    emit dischargePowerChanged(dischargePower());
-    emit dischargeCurrentChanged(dischargeCurrent());
-    emit pdDetectionThresholdChanged(pdDetectionThreshold());
-    emit centerFrequencyChanged(centerFrequency());
-    emit bandwidthChanged(bandwidth());
-    emit supportedBandwidthsChanged();
-    emit chargeCalibrationFactorChanged(chargeCalibrationFactor());
-    emit pdNormalizationFactorChanged(pdNormalizationFactor());
-    emit dominantPDVoltageStandardChanged(dominantPDVoltageStandard());
-    emit tdiEnabledChanged(tdiEnabled());
-    emit tdiT1Changed(tdiT1());
-    emit tdiT2Changed(tdiT2());
-    emit availableFilterPresetsChanged();
-    emit filterPresetChanged(filterPreset());
-    emit tRefChanged(tRef());
-    emit deadTimeChanged(deadTime());
-    emit intrinsicDeadTimeChanged(intrinsicDeadTime());
-    emit settingsIEC60270ComplianceChanged(settingsIEC60270Compliance());
-    emit settingsIEEEC57_113ComplianceChanged(settingsIEEEC57_113Compliance());
-    emit mVPDEnabledChanged(mVPDEnabled());
-    onLastCalibrationDateChanged();
+    binding::inTurn(this)
+        .tell(&Self::qIecChanged, &Self::qIec)
+        .tell(&Self::fQIecChanged, &Self::fQIec)
+        .tell(&Self::totalRateChanged, &Self::totalRate)
+        .tell(&Self::minimumChargeChanged, &Self::minimumCharge)
+        .tell(&Self::maximumChargeChanged, &Self::maximumCharge)
+        .tell(&Self::averageChargeChanged, &Self::averageCharge)
+        .tell(&Self::qIecAverageChargeChanged, &Self::qIecAverageCharge)
+        .tell(&Self::peakPDVoltageChanged, &Self::peakPDVoltage)
+        .tell(&Self::pdVoltageChanged, &Self::pdVoltage)
+        .tell(&Self::quadraticRateChanged, &Self::quadraticRate)
+        .tell(&Self::dischargePowerChanged, &Self::dischargePower)
+        .tell(&Self::dischargeCurrentChanged, &Self::dischargeCurrent)
+        .tell(&Self::pdDetectionThresholdChanged, &Self::pdDetectionThreshold)
+        .tell(&Self::centerFrequencyChanged, &Self::centerFrequency)
+        .tell(&Self::bandwidthChanged, &Self::bandwidth)
+        .tell(&Self::supportedBandwidthsChanged)
+        .tell(&Self::chargeCalibrationFactorChanged, &Self::chargeCalibrationFactor)
+        .tell(&Self::pdNormalizationFactorChanged, &Self::pdNormalizationFactor)
+        .tell(&Self::dominantPDVoltageStandardChanged, &Self::dominantPDVoltageStandard)
+        .tell(&Self::tdiEnabledChanged, &Self::tdiEnabled)
+        .tell(&Self::tdiT1Changed, &Self::tdiT1)
+        .tell(&Self::tdiT2Changed, &Self::tdiT2)
+        .tell(&Self::availableFilterPresetsChanged)
+        .tell(&Self::filterPresetChanged, &Self::filterPreset)
+        .tell(&Self::tRefChanged, &Self::tRef)
+        .tell(&Self::deadTimeChanged, &Self::deadTime)
+        .tell(&Self::intrinsicDeadTimeChanged, &Self::intrinsicDeadTime)
+        .tell(&Self::settingsIEC60270ComplianceChanged, &Self::settingsIEC60270Compliance)
+        .tell(&Self::settingsIEEEC57_113ComplianceChanged, &Self::settingsIEEEC57_113Compliance)
+        .tell(&Self::mVPDEnabledChanged, &Self::mVPDEnabled)
+        .then([this] { onLastCalibrationDateChanged(); });
 }
 
 #include "moc_ChPDOptions.cpp"

@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/CallThrottler.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QDateTime>
 #include <QObject>
@@ -279,6 +280,7 @@ private:
     qalvex::utilities::CallThrottler<double> m_valueThrottler;
     qalvex::utilities::CallThrottler<double> m_cicThrottler;
     QDateTime m_lastCalibrationDate;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChPDOptions *)

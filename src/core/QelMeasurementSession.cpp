@@ -93,13 +93,15 @@ void Self::makeConnections(const SOM *som, RootModel *root)
     }
 
     // A client may let go of the session on hearing any of these.
-    binding::inTurn(
-        this, [this] { updatePrimaryChannel(); }, [this] { announceOnline(false); },
-        [&] {
+    binding::inTurn(this)
+        .then([this] { updatePrimaryChannel(); })
+        .then([this] { announceOnline(false); })
+        .then([&] {
             if (valid() != wasValid)
                 emit validChanged(valid());
-        },
-        [this] { updateSyncSources(); }, [this] { updateActiveSyncSource(); });
+        })
+        .then([this] { updateSyncSources(); })
+        .then([this] { updateActiveSyncSource(); });
 }
 
 void Self::followHost()
@@ -258,17 +260,18 @@ void Self::announceOnline(bool always)
 
 void Self::announceAll()
 {
-    binding::inTurn(
-        this, [this] { announceOnline(true); }, [this] { updateSyncSources(); },
-        [this] {
+    binding::inTurn(this)
+        .then([this] { announceOnline(true); })
+        .then([this] { updateSyncSources(); })
+        .then([this] {
             if ((valid() && m_activeSource) || m_noSourceActive)
                 emit activeSyncSourceChanged();
-        },
-        [this] {
+        })
+        .then([this] {
             if (m_initializationComplete)
                 emit initializationCompleteChanged(initializationComplete());
-        },
-        [this] { emit activeChannelRebound(); });
+        })
+        .tell(&Self::activeChannelRebound);
 }
 
 #include "moc_QelMeasurementSession.cpp"

@@ -14,22 +14,22 @@ RecordingControls::RecordingControls(RootModel *root, QObject *parent)
     , m_controller(root ? root->pdDatasetController() : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller);
+    m_connections << binding::announceLossOf(this, m_controller);
     if (m_controller)
         followController();
     emit validChanged(valid());
 }
 
-RecordingControls::~RecordingControls() { binding::cutOff(this, m_controller); }
+RecordingControls::~RecordingControls() { binding::cutOff(this, m_connections); }
 
 void Self::followController()
 {
-    connect(m_controller, &Controller::recordingAllowedChanged, this, binding::validityAnnouncer(this));
-    connect(m_controller, &Controller::recordingChanged, this, &Self::recordingChanged);
-    connect(m_controller, &Controller::descriptionChanged, this, &Self::descriptionChanged);
-    connect(m_controller, &Controller::filenameChanged, this, &Self::fileNameChanged);
-    connect(m_controller, &Controller::directoryChanged, this, &Self::targetFolderChanged);
-    connect(m_controller, &Controller::fileNameTemplateChanged, this, &Self::baseFileNameChanged);
+    m_connections << connect(m_controller, &Controller::recordingAllowedChanged, this, binding::validityAnnouncer(this))
+                  << connect(m_controller, &Controller::recordingChanged, this, &Self::recordingChanged)
+                  << connect(m_controller, &Controller::descriptionChanged, this, &Self::descriptionChanged)
+                  << connect(m_controller, &Controller::filenameChanged, this, &Self::fileNameChanged)
+                  << connect(m_controller, &Controller::directoryChanged, this, &Self::targetFolderChanged)
+                  << connect(m_controller, &Controller::fileNameTemplateChanged, this, &Self::baseFileNameChanged);
 }
 
 bool Self::valid() const { return m_controller && m_controller->recordingAllowed(); }
@@ -71,11 +71,12 @@ void Self::stopRecording()
 
 void Self::announceAll()
 {
-    emit recordingChanged(recording());
-    emit fileNameChanged(fileName());
-    emit targetFolderChanged(targetFolder());
-    emit baseFileNameChanged(baseFileName());
-    emit descriptionChanged(description());
+    binding::inTurn(this)
+        .tell(&Self::recordingChanged, &Self::recording)
+        .tell(&Self::fileNameChanged, &Self::fileName)
+        .tell(&Self::targetFolderChanged, &Self::targetFolder)
+        .tell(&Self::baseFileNameChanged, &Self::baseFileName)
+        .tell(&Self::descriptionChanged, &Self::description);
 }
 
 #include "moc_RecordingControls.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -57,6 +58,7 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::recording::PDDatasetController> m_controller;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(RecordingControls *)

@@ -168,16 +168,16 @@ void Self::announceState(bool always)
     const auto announce = [this, always](auto &announcement, auto getter, auto changed) {
         return [=, this, &announcement] { announcement.announce(this, getter, changed, always); };
     };
-    binding::inTurn(this, announce(m_stateAnnouncement, &Self::state, &Self::stateChanged),
-                    announce(m_replayFrom, &Self::replayFrom, &Self::replayFromChanged),
-                    announce(m_replayThrough, &Self::replayThrough, &Self::replayThroughChanged),
-                    announce(m_speed, &Self::speed, &Self::speedChanged));
+    binding::inTurn(this)
+        .then(announce(m_stateAnnouncement, &Self::state, &Self::stateChanged))
+        .then(announce(m_replayFrom, &Self::replayFrom, &Self::replayFromChanged))
+        .then(announce(m_replayThrough, &Self::replayThrough, &Self::replayThroughChanged))
+        .then(announce(m_speed, &Self::speed, &Self::speedChanged));
 }
 
 void Self::announceAll()
 {
-    binding::inTurn(
-        this, [this] { announceState(true); }, [this] { refreshDescription(); });
+    binding::inTurn(this).then([this] { announceState(true); }).then([this] { refreshDescription(); });
 }
 
 #include "moc_ReplayControls.cpp"
