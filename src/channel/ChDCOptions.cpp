@@ -313,9 +313,9 @@ void Self::refreshDcFileName() { m_dcFileName.ifChanged(this, &Self::dcCsvFileNa
 
 void Self::refreshDcExport()
 {
-    binding::inTurn(this)
-        .then([this] { refreshDcFileName(); })
-        .then([this] { m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged); });
+    binding::inTurn(this).then([this] { refreshDcFileName(); }).then([this] {
+        m_dcError.ifChanged(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
+    });
 }
 
 void Self::updateCounter1(qulonglong value)

@@ -46,10 +46,7 @@ ChPDOptions::ChPDOptions(RootModel *root, qalvex::som::ChannelGroupNode *node, Q
     emit validChanged(valid());
 }
 
-ChPDOptions::~ChPDOptions()
-{
-    binding::cutOff(this, m_connections);
-}
+ChPDOptions::~ChPDOptions() { binding::cutOff(this, m_connections); }
 
 void Self::findHostObjects(RootModel *root, qalvex::som::ChannelGroupNode *node)
 {
@@ -73,11 +70,9 @@ void Self::followDiagram()
 {
     if (!m_diagram)
         return;
-    m_connections << connect(m_diagram, &Diagram::pdThresholdModeChanged, this,
-                             [this](PDThresholdMode mode) {
-                                 emit pdDetectionThresholdManualOverrideChanged(mode == PDThresholdMode::Manual);
-                             })
-                  << connect(m_diagram, &Diagram::pdThresholdChanged, this, &Self::manualPDDetectionThresholdChanged);
+    m_connections << connect(m_diagram, &Diagram::pdThresholdModeChanged, this, [this](PDThresholdMode mode) {
+        emit pdDetectionThresholdManualOverrideChanged(mode == PDThresholdMode::Manual);
+    }) << connect(m_diagram, &Diagram::pdThresholdChanged, this, &Self::manualPDDetectionThresholdChanged);
 }
 
 void Self::followTableau()
@@ -135,7 +130,7 @@ void Self::followDeadTimesAndFilterCurrent()
                                               &Self::intrinsicDeadTime, &Self::intrinsicDeadTimeChanged);
     if (reportsFilterCurrent(*m_channel)) {
         m_connections << connect(m_channel, SIGNAL(cicRMSInAmpereChanged(qreal)), this,
-                                 SLOT(onCICRmsInAmpereChanged(qreal)));
+                                                   SLOT(onCICRmsInAmpereChanged(qreal)));
         onCICRmsInAmpereChanged(m_channel->property(filterCurrent).toDouble());
     }
 }
