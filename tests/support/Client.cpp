@@ -31,6 +31,9 @@ QVariant invoke(QObject *wrapper, const QMetaMethod &slot, QVariantList argument
     return result;
 }
 
+/// For a walk through the wrappers, any of which a receiver of a signal may delete on the way.
+QList<QPointer<QObject>> guarded(const QList<QObject *> &wrappers) { return {wrappers.begin(), wrappers.end()}; }
+
 bool isObjectType(int type) { return QMetaType::typeFlags(type).testFlag(QMetaType::PointerToQObject); }
 
 void readAndDelete(const QVariant &value)
@@ -168,8 +171,11 @@ QList<QMetaMethod> Client::slotsOf(const QObject *wrapper)
 
 void Client::read(const QObject *wrapper)
 {
-    for (const QMetaProperty &property : propertiesOf(wrapper))
-        readAndDelete(property.read(wrapper));
+    const QPointer alive(wrapper);
+    for (const QMetaProperty &property : propertiesOf(wrapper)) {
+        if (alive)
+            readAndDelete(property.read(wrapper));
+    }
 }
 
 void Client::call(QObject *wrapper, const QMetaMethod &slot, const QVariantList &arguments)
@@ -197,14 +203,18 @@ QVariantList Client::ordinaryArguments(const QMetaMethod &slot) const
 
 void Client::readEverything() const
 {
-    for (const QObject *wrapper : wrappers())
-        read(wrapper);
+    for (const QPointer<QObject> &wrapper : guarded(wrappers())) {
+        if (wrapper)
+            read(wrapper);
+    }
 }
 
 void Client::callEverything() const
 {
-    for (QObject *wrapper : wrappers()) {
-        for (const QMetaMethod &slot : slotsOf(wrapper))
-            call(wrapper, slot, ordinaryArguments(slot));
+    for (const QPointer<QObject> &wrapper : guarded(wrappers())) {
+        for (const QMetaMethod &slot : wrapper ? slotsOf(wrapper) : QList<QMetaMethod>()) {
+            if (wrapper)
+                call(wrapper, slot, ordinaryArguments(slot));
+        }
     }
 }

@@ -41,6 +41,7 @@
 #include <rig/LiveValues.h>
 #include <support/Client.h>
 #include <support/HostTest.h>
+#include <support/Stage.h>
 
 #include <QCoreApplication>
 
@@ -51,49 +52,6 @@
 // These cover every class through its meta-object. Most of what they can find, the sanitizers report.
 
 namespace {
-
-/// A host of its own, with a client that holds a wrapper of every class.
-struct Stage
-{
-    static QObject *rootOf(const standin::Rig &rig)
-    {
-        bringToLife(rig);
-        return new QelSoftware(rig.som, rig.root, rig.view);
-    }
-
-    /// Those of the rig, and those that wrappers hold of their own.
-    QList<QObject *> everyHostObject() const
-    {
-        QList<QObject *> objects{rig.som, rig.root, rig.view};
-        for (const QObject *top : QList(objects))
-            objects += top->findChildren<QObject *>();
-        for (const QObject *wrapper : client.wrappers()) {
-            for (QObject *child : wrapper->children()) {
-                if (dynamic_cast<standin::HostObject *>(child))
-                    objects << child;
-            }
-        }
-        return objects;
-    }
-
-    /// The first of each kind, which for those of a channel is the one that the client's wrappers are bound to.
-    QMap<QString, QObject *> hostObjects() const
-    {
-        QMap<QString, QObject *> byKind;
-        for (QObject *object : everyHostObject()) {
-            QString kind = object->metaObject()->className();
-            if (object->parent())
-                kind += QString(" in ") + object->parent()->metaObject()->className();
-            if (object->objectName() == "DC")
-                kind += " for DC";
-            byKind.insert(kind, byKind.value(kind, object));
-        }
-        return byKind;
-    }
-
-    standin::Rig rig;
-    Client client{rootOf(rig)};
-};
 
 QVariantList badValues(int type, const Client &bound, const Client &unbound)
 {
@@ -275,43 +233,6 @@ const Maker makers[] = {
      [](auto *som, auto *root, auto) { return boundLater<QelMeasurementSession>(som, root); }},
     {"AutomationProfile", false, false, [](auto, auto *root, auto) { return boundLater<AutomationProfile>(root); }},
 };
-
-/// Has each object emit every signal of its own that carries only plain values, as if all its values had changed.
-/// Those that carry an object tell of a change of the topology, which the host makes in its own way.
-void signalEverything(const QList<QObject *> &objects)
-{
-    const auto plain = [](const QByteArray &type) {
-        return QMetaType::isRegistered(QMetaType::type(type)) && !type.contains('*') && !type.contains("QPointer");
-    };
-    for (const QPointer<QObject> object : objects) {
-        const QMetaObject *meta = object ? object->metaObject() : nullptr;
-        for (int i = QObject::staticMetaObject.methodCount(); object && i < meta->methodCount(); ++i) {
-            const QMetaMethod signal = meta->method(i);
-            QVariantList arguments;
-            for (const QByteArray &type : signal.parameterTypes()) {
-                if (plain(type))
-                    arguments << QVariant(QMetaType::type(type), nullptr);
-            }
-            if (signal.methodType() != QMetaMethod::Signal || arguments.size() < signal.parameterCount())
-                continue;
-            std::vector<void *> pointers{nullptr};
-            for (QVariant &argument : arguments)
-                pointers.push_back(argument.data());
-            QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, i, pointers.data());
-        }
-    }
-}
-
-/// Everything that a client and the host may do that destroys nothing: every write and call through the client's
-/// wrappers, fresh live values, and every signal of the host.
-void stir(const Stage &stage)
-{
-    stage.client.readEverything();
-    stage.client.callEverything();
-    const standin::LiveValues liveValues(stage.rig);
-    stage.rig.root->standardModel().prpdRecordingTimer()->timeElapsedBecomes(Timespan::fromSeconds(7));
-    signalEverything(stage.everyHostObject());
-}
 
 } // namespace
 

@@ -1,0 +1,73 @@
+#include "Stage.h"
+
+#include <basekit/HostObject.h>
+#include <core/QelSoftware.h>
+#include <rig/LiveValues.h>
+
+QObject *Stage::rootOf(const standin::Rig &rig)
+{
+    bringToLife(rig);
+    return new QelSoftware(rig.som, rig.root, rig.view);
+}
+
+QList<QObject *> Stage::everyHostObject() const
+{
+    QList<QObject *> objects{rig.som, rig.root, rig.view};
+    for (const QObject *top : QList(objects))
+        objects += top->findChildren<QObject *>();
+    for (const QObject *wrapper : client.wrappers()) {
+        for (QObject *child : wrapper->children()) {
+            if (dynamic_cast<standin::HostObject *>(child))
+                objects << child;
+        }
+    }
+    return objects;
+}
+
+QMap<QString, QObject *> Stage::hostObjects() const
+{
+    QMap<QString, QObject *> byKind;
+    for (QObject *object : everyHostObject()) {
+        QString kind = object->metaObject()->className();
+        if (object->parent())
+            kind += QString(" in ") + object->parent()->metaObject()->className();
+        if (object->objectName() == "DC")
+            kind += " for DC";
+        byKind.insert(kind, byKind.value(kind, object));
+    }
+    return byKind;
+}
+
+void signalEverything(const QList<QObject *> &objects)
+{
+    const auto plain = [](const QByteArray &type) {
+        return QMetaType::isRegistered(QMetaType::type(type)) && !type.contains('*') && !type.contains("QPointer");
+    };
+    for (const QPointer<QObject> object : objects) {
+        const QMetaObject *meta = object ? object->metaObject() : nullptr;
+        for (int i = QObject::staticMetaObject.methodCount(); object && i < meta->methodCount(); ++i) {
+            const QMetaMethod signal = meta->method(i);
+            QVariantList arguments;
+            for (const QByteArray &type : signal.parameterTypes()) {
+                if (plain(type))
+                    arguments << QVariant(QMetaType::type(type), nullptr);
+            }
+            if (signal.methodType() != QMetaMethod::Signal || arguments.size() < signal.parameterCount())
+                continue;
+            std::vector<void *> pointers{nullptr};
+            for (QVariant &argument : arguments)
+                pointers.push_back(argument.data());
+            QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, i, pointers.data());
+        }
+    }
+}
+
+void stir(const Stage &stage)
+{
+    stage.client.readEverything();
+    stage.client.callEverything();
+    const standin::LiveValues liveValues(stage.rig);
+    stage.rig.root->standardModel().prpdRecordingTimer()->timeElapsedBecomes(
+        qalvex::utilities::Timespan::fromSeconds(7));
+    signalEverything(stage.everyHostObject());
+}
