@@ -43,7 +43,8 @@ void signalEverything(const QList<QObject *> &objects)
     const auto plain = [](const QByteArray &type) {
         return QMetaType::isRegistered(QMetaType::type(type)) && !type.contains('*') && !type.contains("QPointer");
     };
-    for (const QPointer<QObject> object : objects) {
+    // Taken before the first signal, whose receivers may delete any of the others.
+    for (const QPointer<QObject> &object : QList<QPointer<QObject>>(objects.begin(), objects.end())) {
         const QMetaObject *meta = object ? object->metaObject() : nullptr;
         for (int i = QObject::staticMetaObject.methodCount(); object && i < meta->methodCount(); ++i) {
             const QMetaMethod signal = meta->method(i);
