@@ -207,6 +207,33 @@ void gateEdit(State &state)
         edited.setXTo((wide = !wide) ? 270.0 : 180.0);
 }
 
+/// ChPDOptions of one channel, each with a receiver of its `destroyed`, deleted while this many others stay alive, as
+/// a client that follows each of them leaves them.
+template <int alive>
+void deleteListened(State &state)
+{
+    const standin::Rig rig;
+    const auto listened = [&rig] {
+        auto *options = new ChPDOptions(rig.root, rig.node(0), nullptr);
+        QObject::connect(options, &QObject::destroyed, [] {});
+        return options;
+    };
+    std::vector<std::unique_ptr<ChPDOptions>> others;
+    for (int i = 0; i < alive; ++i)
+        others.emplace_back(listened());
+
+    constexpr int batch = 50;
+    std::vector<ChPDOptions *> doomed;
+    while (state.KeepRunningBatch(batch)) {
+        state.PauseTiming();
+        for (int i = 0; i < batch; ++i)
+            doomed.push_back(listened());
+        state.ResumeTiming();
+        for (ChPDOptions *options : std::exchange(doomed, {}))
+            delete options;
+    }
+}
+
 std::vector<std::unique_ptr<DCExportControls>> dcExports(const standin::Rig &rig, int count)
 {
     std::vector<std::unique_ptr<DCExportControls>> made;
@@ -448,7 +475,7 @@ struct Row
 bool report(const std::string &work, const std::string &ours, const std::string &floor, const std::string &ratio,
             const std::string &goal, bool met)
 {
-    fmt::print("{:<38}{:>12}{:>12}{:>11}   {}{}\n", work, ours, floor, ratio, goal, met ? "" : "   MISSED");
+    fmt::print("{:<56}{:>12}{:>12}{:>11}   {}{}\n", work, ours, floor, ratio, goal, met ? "" : "   MISSED");
     return met;
 }
 
@@ -484,6 +511,7 @@ int main(int argc, char *argv[])
         {"make and delete ChPDOptions", makeAndDeleteOurs, makeAndDeletePlain, 2},
         {"per channel, 1,024 against 64", channels<1024>, channels<64>, 2},
         {"one gate edit, 1,000 gates against 100", gateEdit<1000>, gateEdit<100>, 15},
+        {"delete a listened wrapper, 10,000 alive against 1,000", deleteListened<10'000>, deleteListened<1'000>, 2},
         {"make DCExportControls, 4,000 kept", makeDCExport<4000>, makeDCExport<0>, 1.5},
         {"write a DC export setting, 8,000 dropped", writeDCExport<8000>, writeDCExport<0>, 1.5},
     };
