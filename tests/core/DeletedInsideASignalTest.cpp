@@ -1,7 +1,10 @@
 #include <assessment/AssessmentOptions.h>
+#include <assessment/PassFailTest.h>
 #include <core/AutomationGui.h>
 #include <core/AutomationProfile.h>
 #include <core/QelAcquisitionUnit.h>
+#include <core/QelAcquisitionUnitCollection.h>
+#include <core/QelChannelCollection.h>
 #include <operations/DCExportControls.h>
 #include <operations/HQCaptureControls.h>
 #include <operations/PDLocalizationControls.h>
@@ -51,6 +54,14 @@ Wrapper &as(QObject *wrapper)
     return *static_cast<Wrapper *>(wrapper);
 }
 
+/// A collection tells of it once its gathering timer has run out.
+void removeAUnitAndWait(const standin::Rig &rig, QObject *collection)
+{
+    const QPointer alive(collection);
+    rig.som->removeUnit(rig.som->auNodes().first());
+    waitUntil([&] { return !alive; });
+}
+
 const Case cases[] = {
     {"Gui", [](auto &rig) { return boundTo<AutomationGui>(rig.view); }, "activePage",
      [](auto &rig, auto) { delete rig.view; }},
@@ -85,8 +96,30 @@ const Case cases[] = {
      [](auto &, auto *controls) { as<PDUnderImpulseControls>(controls).setPdEventsRecordingDuration(5); }},
     {"ImpulseChannel", [](auto &rig) { return new PDUnderImpulseControls(rig.som, rig.root, nullptr); },
      "pdEventChannel", [](auto &, auto *controls) { as<PDUnderImpulseControls>(controls).setPdEventChannel(nullptr); }},
-    {"Channel", [](auto &rig) { return QelChannel::createBoundChannel(rig.som, rig.root, rig.node(0)); }, "valid",
-     [](auto &rig, auto) { rig.som->removeUnit(rig.som->auNodes().first()); }},
+    {"ActiveChannel", [](auto &rig) { return fromSession(rig, &QelMeasurementSession::activeChannel); }, "valid",
+     [](auto &rig, auto) { rig.root->standardModel().primaryChannelGroupBecomes(rig.node(1)); }},
+    {"Unit",
+     [](auto &rig) {
+         auto *unit = new QelAcquisitionUnit(nullptr);
+         unit->makeConnections(rig.som, rig.root, qobject_cast<som::AcquisitionUnitNode *>(rig.node(0)->parent()));
+         return unit;
+     },
+     "channelTypes",
+     [](auto &, auto *unit) {
+         as<QelAcquisitionUnit>(unit).setChannelType(2, QelAcquisitionUnit::QelChannelType_Gating);
+     }},
+    {"PassFail",
+     [](auto &rig) { return new PassFailTest(rig.root->standardModel().passFailValidatorLevels()[0], nullptr); },
+     "pdThreshold",
+     [](auto &rig, auto) { rig.root->standardModel().passFailValidatorLevels()[0]->enabledBecomes(true); }},
+};
+
+// Their timers signal from inside an event, and Qt carries out a deletion posted there only once that event is done.
+const Case gathered[] = {
+    {"Channels", [](auto &rig) { return fromSession(rig, &QelMeasurementSession::channelCollection); }, "channels",
+     removeAUnitAndWait},
+    {"Units", [](auto &rig) { return fromSession(rig, &QelMeasurementSession::acquisitionUnitCollection); },
+     "acquisitionUnits", removeAUnitAndWait},
 };
 
 std::string nameOf(const testing::TestParamInfo<std::tuple<Case, Deletion>> &info)
@@ -132,3 +165,5 @@ TEST_P(DeletedInsideASignal, LeavesNothingToBeDoneWithTheWrapper)
 INSTANTIATE_TEST_SUITE_P(, DeletedInsideASignal,
                          testing::Combine(testing::ValuesIn(cases), testing::Values(Deletion::AtOnce, Deletion::Later)),
                          nameOf);
+INSTANTIATE_TEST_SUITE_P(Gathered, DeletedInsideASignal,
+                         testing::Combine(testing::ValuesIn(gathered), testing::Values(Deletion::AtOnce)), nameOf);
