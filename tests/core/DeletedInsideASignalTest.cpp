@@ -122,6 +122,8 @@ const Case gathered[] = {
      "acquisitionUnits", removeAUnitAndWait},
 };
 
+void PrintTo(const Case &row, std::ostream *out) { *out << row.name; }
+
 std::string nameOf(const testing::TestParamInfo<std::tuple<Case, Deletion>> &info)
 {
     return std::get<Case>(info.param).name
