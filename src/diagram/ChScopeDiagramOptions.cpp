@@ -3,6 +3,7 @@
 #include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <diagram/ChannelAddress.h>
+#include <diagram/ScopeAxes.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
 
@@ -117,11 +118,7 @@ void Self::setDisplayTriggerIndicators(bool value)
 void Self::announceAll()
 {
     binding::inTurn(this)
-        .tell(&Self::autoscaleVerticalAxisChanged, &Self::autoscaleVerticalAxis)
-        .tell(&Self::verticalScaleChanged, &Self::verticalScale)
-        .tell(&Self::verticalOffsetChanged, &Self::verticalOffset)
-        .tell(&Self::horizontalScaleChanged, &Self::horizontalScale)
-        .tell(&Self::horizontalOffsetChanged, &Self::horizontalOffset)
+        .then([this] { binding::scope::announceAxes(this); })
         .tell(&Self::additionalScopeChannelsVisibleChanged)
         .tell(&Self::displayTriggerIndicatorsChanged, &Self::displayTriggerIndicators);
 }

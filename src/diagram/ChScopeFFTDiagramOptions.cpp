@@ -2,6 +2,7 @@
 
 #include <binding/Teardown.h>
 #include <binding/Wiring.h>
+#include <diagram/ScopeAxes.h>
 #include <qelcore/RootModel.h>
 
 using namespace qalvex::brisel::model;
@@ -112,11 +113,7 @@ void Self::clearFFTSnapshots()
 void Self::announceAll()
 {
     binding::inTurn(this)
-        .tell(&Self::autoscaleVerticalAxisChanged, &Self::autoscaleVerticalAxis)
-        .tell(&Self::verticalScaleChanged, &Self::verticalScale)
-        .tell(&Self::verticalOffsetChanged, &Self::verticalOffset)
-        .tell(&Self::horizontalScaleChanged, &Self::horizontalScale)
-        .tell(&Self::horizontalOffsetChanged, &Self::horizontalOffset)
+        .then([this] { binding::scope::announceAxes(this); })
         .tell(&Self::displayTriggerIndicatorsChanged, &Self::displayTriggerIndicators);
 }
 
