@@ -1,8 +1,5 @@
 #include <support/HostTest.h>
 
-#include <QEventLoop>
-#include <QTimer>
-
 namespace {
 
 struct Loss
@@ -26,9 +23,7 @@ void deleteFromInside(QObject *object, bool later)
         return;
     }
     object->deleteLater();
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
+    runEventLoop();
 }
 
 template <class Part>
