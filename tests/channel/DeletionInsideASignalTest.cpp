@@ -1,0 +1,98 @@
+#include <channel/ChACOptions.h>
+#include <channel/ChPDOptions.h>
+#include <support/HostTest.h>
+
+#include <QPointer>
+
+// A client may delete a wrapper from inside any of its signals, at once or through a nested event loop. Each case
+// below makes a wrapper say several things in a row, and has a client delete it at each of them in turn: nothing more
+// may be heard, and under the sanitizers nothing may be read of it afterwards.
+
+namespace {
+
+template <class Wrapper>
+std::function<QObject *(standin::Rig &)> overRootAndNode()
+{
+    return [](standin::Rig &rig) -> QObject * { return new Wrapper(rig.root, rig.node(1), nullptr); };
+}
+
+template <class Wrapper>
+std::function<QObject *(standin::Rig &)> overAll()
+{
+    return [](standin::Rig &rig) -> QObject * { return new Wrapper(rig.som, rig.root, rig.node(1), nullptr); };
+}
+
+struct Sequence
+{
+    const char *name;
+    std::function<QObject *(standin::Rig &)> make;
+    std::function<void(standin::Rig &, QObject *)> start;
+    /// What it ends with, where it ends only once a held-back call has come due.
+    QString last = {};
+};
+
+const QList<Sequence> sequences{
+    {"AC options losing the overview", overAll<ChACOptions>(), [](auto &rig, auto) { delete rig.parts(1).overview; }},
+    {"AC live values", overAll<ChACOptions>(), [](auto &rig, auto) { rig.parts(1).acValues->vRmsBecomes(2); },
+     "iDcChanged"},
+    {"PD options losing the overview", overRootAndNode<ChPDOptions>(),
+     [](auto &rig, auto) { delete rig.parts(1).overview; }},
+    {"PD live values", overRootAndNode<ChPDOptions>(), [](auto &rig, auto) { rig.parts(1).pdValues->qIecBecomes(1); },
+     "dischargeCurrentChanged"},
+};
+
+void PrintTo(const Sequence &sequence, std::ostream *out) { *out << sequence.name; }
+
+enum class Deletion { AtOnce, Later };
+
+/// The signals that the sequence makes, with the wrapper deleted at the one counted from 1, or at none if that is 0.
+Texts heardDeletingAt(const Sequence &sequence, qsizetype at, Deletion deletion)
+{
+    standin::Rig rig;
+    QPointer<QObject> wrapper = sequence.make(rig);
+    Recorder heard(wrapper);
+    qsizetype count = 0;
+    heard.handler = [&] {
+        if (++count != at)
+            return;
+        if (deletion == Deletion::AtOnce) {
+            delete wrapper;
+        } else {
+            wrapper->deleteLater();
+            runEventLoop();
+        }
+    };
+    sequence.start(rig, wrapper);
+    if (!sequence.last.isEmpty()) {
+        EXPECT_TRUE(at == 0 ? heard.waitFor(sequence.last) : waitUntil([&] { return wrapper.isNull(); }));
+    }
+    EXPECT_EQ(at == 0, !wrapper.isNull());
+    delete wrapper;
+    return heard.take();
+}
+
+} // namespace
+
+class DeletionInsideASignal : public testing::TestWithParam<Sequence>
+{};
+
+TEST_P(DeletionInsideASignal, EndsWhatTheWrapperWasSaying)
+{
+    const Texts whole = heardDeletingAt(GetParam(), 0, Deletion::AtOnce);
+    ASSERT_FALSE(whole.isEmpty());
+    for (const Deletion deletion : {Deletion::AtOnce, Deletion::Later}) {
+        for (qsizetype at = 1; at <= whole.size(); ++at) {
+            SCOPED_TRACE(testing::Message() << "deleted " << (deletion == Deletion::AtOnce ? "at once" : "later")
+                                            << " at " << whole.at(at - 1).toStdString());
+            EXPECT_EQ(heardDeletingAt(GetParam(), at, deletion), whole.mid(0, at));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, DeletionInsideASignal, testing::ValuesIn(sequences),
+                         [](const testing::TestParamInfo<Sequence> &info) {
+                             QString name;
+                             for (const QString &word : QString(info.param.name).split(' '))
+                                 name += word.left(1).toUpper() + word.mid(1);
+                             return name.toStdString();
+                         });
