@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/CallThrottler.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QDateTime>
 #include <QObject>

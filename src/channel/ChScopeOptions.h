@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>

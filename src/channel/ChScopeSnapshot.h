@@ -4,6 +4,7 @@
 #include <basekit/Time.h>
 #include <binding/HostTypes.h>
 #include <binding/Values.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>

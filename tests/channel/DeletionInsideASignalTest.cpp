@@ -1,5 +1,11 @@
 #include <channel/ChACOptions.h>
+#include <channel/ChAdvancedOptions.h>
+#include <channel/ChAuxOptions.h>
+#include <channel/ChLOMBEOptions.h>
+#include <channel/ChMeasurementSetup.h>
+#include <channel/ChPDLocalizationOptions.h>
 #include <channel/ChPDOptions.h>
+#include <channel/ChTestGeneratorOptions.h>
 #include <support/HostTest.h>
 
 #include <QPointer>
@@ -22,6 +28,12 @@ std::function<QObject *(standin::Rig &)> overAll()
     return [](standin::Rig &rig) -> QObject * { return new Wrapper(rig.som, rig.root, rig.node(1), nullptr); };
 }
 
+/// As any client may.
+void reannounce(standin::Rig &, QObject *wrapper)
+{
+    QMetaObject::invokeMethod(wrapper, "validChanged", Q_ARG(bool, wrapper->property("valid").toBool()));
+}
+
 struct Sequence
 {
     const char *name;
@@ -35,10 +47,25 @@ const QList<Sequence> sequences{
     {"AC options losing the overview", overAll<ChACOptions>(), [](auto &rig, auto) { delete rig.parts(1).overview; }},
     {"AC live values", overAll<ChACOptions>(), [](auto &rig, auto) { rig.parts(1).acValues->vRmsBecomes(2); },
      "iDcChanged"},
+    {"advanced options losing the misc model", overRootAndNode<ChAdvancedOptions>(),
+     [](auto &rig, auto) { delete rig.parts(1).misc; }},
+    {"advanced levels", overRootAndNode<ChAdvancedOptions>(),
+     [](auto &rig, auto) { rig.node(1)->acChannel()->acLevelBecomes(0.5); }, "pdLevelChanged"},
+    {"AUX port lost", overAll<ChAuxOptions>(), [](auto &rig, auto) { delete rig.som->auNodes().at(0)->auxChannel(); }},
+    {"LOMBE options losing the filter", overRootAndNode<ChLOMBEOptions>(),
+     [](auto &rig, auto) { delete rig.parts(1).filter; }},
+    {"LOMBE bands", overRootAndNode<ChLOMBEOptions>(),
+     [](auto &rig, auto) { rig.parts(1).filter->is3BandEnabledBecomes(true); }},
+    {"measurement setup reannounced", overRootAndNode<ChMeasurementSetup>(), reannounce},
+    {"localization losing its controller", overRootAndNode<ChPDLocalizationOptions>(),
+     [](auto &rig, auto) { delete rig.parts(1).localization; }},
+    {"localization results", overRootAndNode<ChPDLocalizationOptions>(),
+     [](auto &rig, auto) { rig.parts(1).localization->rPointTimeBecomes(1); }, "maxSignalPropagationTimeChanged"},
     {"PD options losing the overview", overRootAndNode<ChPDOptions>(),
      [](auto &rig, auto) { delete rig.parts(1).overview; }},
     {"PD live values", overRootAndNode<ChPDOptions>(), [](auto &rig, auto) { rig.parts(1).pdValues->qIecBecomes(1); },
      "dischargeCurrentChanged"},
+    {"test generator reannounced", overRootAndNode<ChTestGeneratorOptions>(), reannounce},
 };
 
 void PrintTo(const Sequence &sequence, std::ostream *out) { *out << sequence.name; }
