@@ -101,6 +101,7 @@ private:
     QPointer<qalvex::som::IRIVChannel> m_channel;
     qalvex::utilities::CallThrottler<double> m_throttler;
     QDateTime m_lastCalibrationDate;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChRIVOptions *)

@@ -107,6 +107,7 @@ private:
     QPointer<qalvex::brisel::model::ChannelGroupPropertiesItem> m_properties;
     QPointer<qalvex::brisel::model::PDScopeTriggerSelectionModel> m_selection;
     QPointer<qalvex::brisel::model::diagram::PDScopeDiagramChannelConfig> m_diagram;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChScopeOptions *)

@@ -69,6 +69,7 @@ private:
     double m_resolution = binding::noValue;
     double m_triggerTimeOffset = 0.0;
     qalvex::utilities::Timestamp m_time;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChScopeSnapshot *)

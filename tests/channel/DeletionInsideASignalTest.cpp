@@ -1,10 +1,13 @@
 #include <channel/ChACOptions.h>
 #include <channel/ChAdvancedOptions.h>
 #include <channel/ChAuxOptions.h>
+#include <channel/ChDCOptions.h>
 #include <channel/ChLOMBEOptions.h>
 #include <channel/ChMeasurementSetup.h>
 #include <channel/ChPDLocalizationOptions.h>
 #include <channel/ChPDOptions.h>
+#include <channel/ChRIVOptions.h>
+#include <channel/ChScopeOptions.h>
 #include <channel/ChTestGeneratorOptions.h>
 #include <support/HostTest.h>
 
@@ -52,6 +55,11 @@ const QList<Sequence> sequences{
     {"advanced levels", overRootAndNode<ChAdvancedOptions>(),
      [](auto &rig, auto) { rig.node(1)->acChannel()->acLevelBecomes(0.5); }, "pdLevelChanged"},
     {"AUX port lost", overAll<ChAuxOptions>(), [](auto &rig, auto) { delete rig.som->auNodes().at(0)->auxChannel(); }},
+    {"DC counters", overRootAndNode<ChDCOptions>(),
+     [](auto &rig, auto) { rig.parts(1).dcMeasurement->countersBecome(1, 2); }},
+    {"DC statistics", overRootAndNode<ChDCOptions>(),
+     [](auto &rig, auto) { rig.parts(1).dcMeasurement->statsBecome(Timespan::fromSeconds(1), 2); }},
+    {"DC options reannounced", overRootAndNode<ChDCOptions>(), reannounce},
     {"LOMBE options losing the filter", overRootAndNode<ChLOMBEOptions>(),
      [](auto &rig, auto) { delete rig.parts(1).filter; }},
     {"LOMBE bands", overRootAndNode<ChLOMBEOptions>(),
@@ -65,6 +73,14 @@ const QList<Sequence> sequences{
      [](auto &rig, auto) { delete rig.parts(1).overview; }},
     {"PD live values", overRootAndNode<ChPDOptions>(), [](auto &rig, auto) { rig.parts(1).pdValues->qIecBecomes(1); },
      "dischargeCurrentChanged"},
+    {"RIV options losing the tableau", overRootAndNode<ChRIVOptions>(),
+     [](auto &rig, auto) { delete rig.parts(1).rivValues; }},
+    {"RIV live values", overRootAndNode<ChRIVOptions>(),
+     [](auto &rig, auto) { rig.parts(1).rivValues->rmsVoltageBecomes(1); }, "rivPulseRateChanged"},
+    {"RIV dwell time set", overRootAndNode<ChRIVOptions>(),
+     [](auto &, QObject *riv) { static_cast<ChRIVOptions *>(riv)->setDwellTime(0.5); }},
+    {"scope options losing the channel properties", overRootAndNode<ChScopeOptions>(),
+     [](auto &rig, auto) { delete rig.parts(1).properties; }},
     {"test generator reannounced", overRootAndNode<ChTestGeneratorOptions>(), reannounce},
 };
 
