@@ -11,7 +11,9 @@
 #include <channel/ChTestGeneratorOptions.h>
 #include <support/HostTest.h>
 
+#include <QEventLoop>
 #include <QPointer>
+#include <QTimer>
 
 // A client may delete a wrapper from inside any of its signals, at once or through a nested event loop. Each case
 // below makes a wrapper say several things in a row, and has a client delete it at each of them in turn: nothing more
@@ -42,7 +44,7 @@ struct Sequence
     const char *name;
     std::function<QObject *(standin::Rig &)> make;
     std::function<void(standin::Rig &, QObject *)> start;
-    /// What it ends with, where it ends only once a held-back call has come due.
+    /// What it ends with, where a held-back call brings it.
     QString last = {};
 };
 
@@ -53,7 +55,7 @@ const QList<Sequence> sequences{
     {"advanced options losing the misc model", overRootAndNode<ChAdvancedOptions>(),
      [](auto &rig, auto) { delete rig.parts(1).misc; }},
     {"advanced levels", overRootAndNode<ChAdvancedOptions>(),
-     [](auto &rig, auto) { rig.node(1)->acChannel()->acLevelBecomes(0.5); }, "pdLevelChanged"},
+     [](auto &rig, auto) { rig.node(1)->acChannel()->acLevelBecomes(0.5); }},
     {"AUX port lost", overAll<ChAuxOptions>(), [](auto &rig, auto) { delete rig.som->auNodes().at(0)->auxChannel(); }},
     {"DC counters", overRootAndNode<ChDCOptions>(),
      [](auto &rig, auto) { rig.parts(1).dcMeasurement->countersBecome(1, 2); }},
@@ -68,15 +70,14 @@ const QList<Sequence> sequences{
     {"localization losing its controller", overRootAndNode<ChPDLocalizationOptions>(),
      [](auto &rig, auto) { delete rig.parts(1).localization; }},
     {"localization results", overRootAndNode<ChPDLocalizationOptions>(),
-     [](auto &rig, auto) { rig.parts(1).localization->rPointTimeBecomes(1); }, "maxSignalPropagationTimeChanged"},
+     [](auto &rig, auto) { rig.parts(1).localization->rPointTimeBecomes(1); }},
     {"PD options losing the overview", overRootAndNode<ChPDOptions>(),
      [](auto &rig, auto) { delete rig.parts(1).overview; }},
-    {"PD live values", overRootAndNode<ChPDOptions>(), [](auto &rig, auto) { rig.parts(1).pdValues->qIecBecomes(1); },
-     "dischargeCurrentChanged"},
+    {"PD live values", overRootAndNode<ChPDOptions>(), [](auto &rig, auto) { rig.parts(1).pdValues->qIecBecomes(1); }},
     {"RIV options losing the tableau", overRootAndNode<ChRIVOptions>(),
      [](auto &rig, auto) { delete rig.parts(1).rivValues; }},
     {"RIV live values", overRootAndNode<ChRIVOptions>(),
-     [](auto &rig, auto) { rig.parts(1).rivValues->rmsVoltageBecomes(1); }, "rivPulseRateChanged"},
+     [](auto &rig, auto) { rig.parts(1).rivValues->rmsVoltageBecomes(1); }},
     {"RIV dwell time set", overRootAndNode<ChRIVOptions>(),
      [](auto &, QObject *riv) { static_cast<ChRIVOptions *>(riv)->setDwellTime(0.5); }},
     {"scope options losing the channel properties", overRootAndNode<ChScopeOptions>(),
@@ -85,6 +86,14 @@ const QList<Sequence> sequences{
 };
 
 void PrintTo(const Sequence &sequence, std::ostream *out) { *out << sequence.name; }
+
+/// As a modal dialog or a call that waits does. Qt carries out in it a `deleteLater()` issued before it.
+void runNestedLoop()
+{
+    QEventLoop loop;
+    QTimer::singleShot(0, &loop, &QEventLoop::quit);
+    loop.exec();
+}
 
 enum class Deletion { AtOnce, Later };
 
@@ -102,7 +111,7 @@ Texts heardDeletingAt(const Sequence &sequence, qsizetype at, Deletion deletion)
             delete wrapper;
         } else {
             wrapper->deleteLater();
-            runEventLoop();
+            runNestedLoop();
         }
     };
     sequence.start(rig, wrapper);
@@ -123,7 +132,10 @@ TEST_P(DeletionInsideASignal, EndsWhatTheWrapperWasSaying)
 {
     const Texts whole = heardDeletingAt(GetParam(), 0, Deletion::AtOnce);
     ASSERT_FALSE(whole.isEmpty());
-    for (const Deletion deletion : {Deletion::AtOnce, Deletion::Later}) {
+    // A held-back call comes from the event loop, and there Qt keeps a `deleteLater()` until that call is over.
+    const auto deletions =
+        GetParam().last.isEmpty() ? QList{Deletion::AtOnce, Deletion::Later} : QList{Deletion::AtOnce};
+    for (const Deletion deletion : deletions) {
         for (qsizetype at = 1; at <= whole.size(); ++at) {
             SCOPED_TRACE(testing::Message() << "deleted " << (deletion == Deletion::AtOnce ? "at once" : "later")
                                             << " at " << whole.at(at - 1).toStdString());
