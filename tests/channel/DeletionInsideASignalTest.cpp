@@ -16,8 +16,8 @@
 #include <QTimer>
 
 // A client may delete a wrapper from inside any of its signals, at once or through a nested event loop. Each case
-// below makes a wrapper say several things in a row, and has a client delete it at each of them in turn: nothing more
-// may be heard, and under the sanitizers nothing may be read of it afterwards.
+// below starts what a wrapper says on one occasion, mostly several signals in a row, and has a client delete it at each
+// of them in turn: nothing more may be heard, and under the sanitizers nothing may be read of it afterwards.
 
 namespace {
 
