@@ -60,9 +60,9 @@ AutomationRectangle::~AutomationRectangle()
 {
     // The sources' callbacks end with their handles, before `destroyed`.
     binding::cutOff(this, m_heard);
-    // An area's updater and validator hear its owner as well. They go ahead of `destroyed`, which cuts them off at what
-    // their own connections cost, however many others the owner has.
-    qDeleteAll(QObjectList(children()));
+    // An area's updater, with its validator, hears the area's owner as well. It goes ahead of `destroyed`, which cuts
+    // it off at what its own connections cost, however many others the owner has. Children of a client's stay for Qt.
+    qDeleteAll(findChildren<GateUpdater *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.0, 0.0, 0.0, -1, nullptr, nullptr); }

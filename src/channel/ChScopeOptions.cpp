@@ -21,7 +21,7 @@ namespace {
 
 constexpr int noIndex = -1;
 
-/// The rectangle owns its updater and its validator, and does not depend on the options that made it.
+/// The rectangle owns its updater, the updater its validator, and neither depends on the options that made it.
 AutomationRectangle *makeAreaOfInterest(Selection *model)
 {
     auto *updater = new GateUpdater;
@@ -30,7 +30,7 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
     auto *area = new AutomationRectangle(validator->hasSelection(), validator->hasSelectionModel(), first.xFrom(),
                                          first.xTo(), first.yFrom(), first.yTo(), noIndex, updater, nullptr);
     updater->setParent(area);
-    validator->setParent(area);
+    validator->setParent(updater);
 
     const auto showSelection = [model = QPointer(model), updater] {
         if (!model || !model->selection())
