@@ -402,7 +402,10 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         deleteHeld(held.second);
     delete m_witness;
     m_nurseries.clear();
-    // What the library left to the event loop, which runs no more.
+    // The event loop runs no more. What the host was left to do, such as a screenshot asked for without a wait, goes
+    // first: every deletion of an object with work posted looks through all that is posted. Then what the library left
+    // to be deleted.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return !m_failed;
 }
