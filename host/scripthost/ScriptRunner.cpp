@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
@@ -130,6 +131,73 @@ int scriptTypeOf(const QMetaMethod &method, int index)
                                                                                                     : QMetaType::Int;
 }
 
+/// What a parameter or a property takes from a script.
+struct Receiver
+{
+    /// An enum's is int.
+    int type;
+    bool isEnum = false;
+    std::optional<Integers> integers = integersOf(type);
+};
+
+Receiver receiverOf(const QMetaMethod &method, int index)
+{
+    const int type = scriptTypeOf(method, index);
+    Receiver receiver{type, type == QMetaType::Int && method.parameterType(index) != QMetaType::Int};
+    // The script host's own integers are times, which start at zero.
+    if (receiver.integers && method.enclosingMetaObject() == &ScriptRunner::staticMetaObject)
+        receiver.integers->lowest = 0;
+    return receiver;
+}
+
+Receiver receiverOf(const QMetaProperty &property)
+{
+    return property.isEnumType() ? Receiver{QMetaType::Int, true} : Receiver{property.userType()};
+}
+
+/// A bound of an integer type: a small one in digits, a large one by the power of two next to it.
+QString boundText(double bound, bool isEnd)
+{
+    constexpr double small = 1 << 16;
+    if (std::abs(bound) <= small)
+        return QString::number(isEnd ? bound - 1 : bound, 'f', 0);
+    const QString power = "2^" + QString::number(std::ilogb(bound));
+    return isEnd ? power + " - 1" : '-' + power;
+}
+
+/// What the receiver takes, in a script's words, said to a value that it does not take.
+QString wanted(const Receiver &receiver, const QJSValue &value)
+{
+    // An enum takes any integer of 32 bits, which matters only to a larger one.
+    const bool isInteger = value.isNumber() && std::trunc(value.toNumber()) == value.toNumber();
+    if (receiver.isEnum && !isInteger)
+        return "an integer";
+    if (const auto &integers = receiver.integers) {
+        return QString("an integer from %1 to %2")
+            .arg(boundText(integers->lowest, false), boundText(integers->end, true));
+    }
+    if (QMetaType::typeFlags(receiver.type) & QMetaType::PointerToQObject)
+        return QString("a %1 or null").arg(QMetaType::metaObjectForType(receiver.type)->className());
+    switch (receiver.type) {
+    case QMetaType::Bool:
+        return "true or false";
+    case QMetaType::Double:
+        return "a number";
+    case QMetaType::QString:
+        return "a text";
+    case QMetaType::QByteArray:
+        return "an ArrayBuffer or a text";
+    case QMetaType::QDate:
+        return R"(a text such as "2024-05-06", or a Date)";
+    case QMetaType::QColor:
+        return R"(a colour such as "red" or "#ff0000")";
+    case QMetaType::QVariantList:
+        return "an array";
+    default:
+        return QMetaType::typeName(receiver.type);
+    }
+}
+
 /// Whether the engine hands a script what the method returns. It takes an enum that it does not know as an int.
 bool returnsKnownType(const QMetaMethod &method)
 {
@@ -141,11 +209,12 @@ bool returnsKnownType(const QMetaMethod &method)
 
 /// The engine calls a slot with whatever it is given: it reads a number out of a text, takes a flag or a number for
 /// either, and makes up a zero for what it cannot convert.
-bool fits(const QJSValue &value, int type)
+bool fits(const QJSValue &value, const Receiver &receiver)
 {
+    const int type = receiver.type;
     if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
         return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
-    if (const auto integers = integersOf(type))
+    if (const auto &integers = receiver.integers)
         return value.isNumber() && integers->hold(value.toNumber());
     switch (type) {
     case QMetaType::Bool:
@@ -207,9 +276,9 @@ QString refusal(const QString &member, const QMetaMethod &method, const QJSValue
     }
     for (int i = 0; i < count; ++i) {
         const QJSValue value = arguments.property(i);
-        if (!fits(value, scriptTypeOf(method, i))) {
+        if (const Receiver receiver = receiverOf(method, i); !fits(value, receiver)) {
             return QString("Argument %1 of %2 must be %3, not %4")
-                .arg(QString::number(i + 1), member, QString(method.parameterTypes().at(i)), describe(value));
+                .arg(QString::number(i + 1), member, wanted(receiver, value), describe(value));
         }
     }
     return {};
@@ -379,7 +448,6 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         m_leastResident = residentBytes();
         m_witness = newSentinel();
         engine.newQObject(m_witness);
-        engine.installExtensions(QJSEngine::GarbageCollectionExtension);
 
         // As a function, so that runner.js can catch whatever it throws.
         const QJSValue script = engine.evaluate("(function () {" + source + "\n})", scriptUrl);
@@ -596,9 +664,10 @@ QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const 
     // The engine's own refusal would not name the class.
     if (!property.isWritable())
         return memberName(object, name) + " is read-only";
-    if (fits(value, property.isEnumType() ? QMetaType::Int : property.userType()))
+    const Receiver receiver = receiverOf(property);
+    if (fits(value, receiver))
         return {};
-    return QString("%1 must be %2, not %3").arg(memberName(object, name), property.typeName(), describe(value));
+    return QString("%1 must be %2, not %3").arg(memberName(object, name), wanted(receiver, value), describe(value));
 }
 
 void ScriptRunner::print(const QString &line) { emit printed(line); }
@@ -621,6 +690,8 @@ void ScriptRunner::wait(int milliseconds)
     loop.exec();
     deleteBetweenHandlers();
 }
+
+void ScriptRunner::gc() { m_engine->collectGarbage(); }
 
 void ScriptRunner::fail(const QJSValue &error)
 {

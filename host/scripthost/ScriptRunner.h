@@ -47,6 +47,7 @@ public:
     Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
     Q_INVOKABLE void print(const QString &line);
     Q_INVOKABLE void wait(int milliseconds);
+    Q_INVOKABLE void gc();
     Q_INVOKABLE void fail(const QJSValue &error);
 
 signals:

@@ -137,7 +137,15 @@
 
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
-    const wait = wrapMethod({[ownObject]: host}, "wait", host.wait);
-    global.wait = (milliseconds = 0) => wait(milliseconds);
+    // Checked as the methods of the objects are.
+    for (const name of ["wait", "gc"]) {
+        const run = host[name];
+        global[name] = (...args) => {
+            const mismatch = host.mismatch(host, name, args);
+            if (mismatch)
+                throw new TypeError(mismatch);
+            run(...args);
+        };
+    }
     guarded(script)();
 })
