@@ -135,6 +135,13 @@
         };
     }
 
+    // They crash the engine once it has collected an object that one held.
+    for (const [name, instead] of [["WeakMap", "Map"], ["WeakSet", "Set"]]) {
+        global[name] = function () {
+            throw new TypeError(`${name} would crash this engine after a garbage collection; use a ${instead}`);
+        };
+    }
+
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
     // Checked as the methods of the objects are.

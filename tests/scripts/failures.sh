@@ -28,6 +28,10 @@ check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftw
     pd.qIecChanged.connect(() => missing());
     wait(60000);
     print("not reached");'
+# Before the collection that would crash the engine.
+check 1 'case.js:2: TypeError: WeakMap would crash this engine after a garbage collection; use a Map' '
+    const weak = new WeakMap(); for (let i = 0; i < 3; ++i) weak.set({}, i); gc(); weak.set({}, 9);'
+check 1 'case.js:1: TypeError: WeakSet would crash this engine after a garbage collection; use a Set' 'WeakSet();'
 
 # Each error names the class and the member once.
 setup='const pd = qelsoftware.measurementSession.activeChannel.pd;
