@@ -28,6 +28,21 @@ namespace {
 
 // What the engine is told the script is called. It would turn a real path into a URL.
 const QString scriptUrl = "client:script";
+const QString runnerUrl = "runner.js";
+
+/// The script runner that hears the engine's warnings, and where the others go.
+ScriptRunner *warnedRunner = nullptr;
+QtMessageHandler passOn = nullptr;
+
+/// Starts the script from a signal, since only of a function that it calls from one does the engine tell where an
+/// uncaught value was thrown.
+class Starter : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void started();
+};
 
 /// The line in the script itself, also for an error that arose below it. Empty when something else was thrown.
 QString lineOf(const QJSValue &error)
@@ -40,12 +55,11 @@ QString lineOf(const QJSValue &error)
 }
 
 /// The engine reports an error thrown while it looks up a method to call as that method not being a function.
-QString messageOf(const QJSValue &error)
+QString messageOf(const QString &text)
 {
     static const QRegularExpression lookup("^TypeError: Property '.*' of object (\\w*Error: .*) is not a function$");
-    const QString message = error.toString();
-    const QRegularExpressionMatch match = lookup.match(message);
-    return match.hasMatch() ? match.captured(1) : message;
+    const QRegularExpressionMatch match = lookup.match(text);
+    return match.hasMatch() ? match.captured(1) : text;
 }
 
 // The engine weighs an object by its own heap only, and would let a few hundred screenshots of megabytes each pile
@@ -430,6 +444,11 @@ private:
 bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *root)
 {
     m_fileName = fileName;
+    m_lines = source.split('\n');
+    ScriptRunner *const outer = std::exchange(warnedRunner, this);
+    const QtMessageHandler previous = qInstallMessageHandler(&hearWarning);
+    if (previous != &hearWarning)
+        passOn = previous;
     m_root = root;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
@@ -448,20 +467,25 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         m_leastResident = residentBytes();
         m_witness = newSentinel();
         engine.newQObject(m_witness);
+        Starter starter;
+        QQmlEngine::setObjectOwnership(&starter, QQmlEngine::CppOwnership);
 
-        // As a function, so that runner.js can catch whatever it throws.
+        // As a function, so that runner.js can start it once the globals are there.
         const QJSValue script = engine.evaluate("(function () {" + source + "\n})", scriptUrl);
         if (script.isError()) {
             fail(script);
         } else {
             QFile runner(":/runner.js");
             runner.open(QIODevice::ReadOnly);
-            const QJSValue result =
-                engine.evaluate(runner.readAll(), "runner.js")
-                    .call({engine.newQObject(this), engine.globalObject(), engine.newQObject(root), script});
+            const QJSValue result = engine.evaluate(runner.readAll(), runnerUrl)
+                                        .call({engine.newQObject(this), engine.globalObject(), engine.newQObject(root),
+                                               script, engine.newQObject(&starter)});
             if (result.isError())
                 fail(result);
+            else
+                emit starter.started();
         }
+        m_described = QJSValue();
         m_engine = nullptr;
         m_slotHandlers = nullptr;
     }
@@ -475,6 +499,8 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
     // to be deleted.
     QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+    warnedRunner = outer;
     return !m_failed;
 }
 
@@ -670,6 +696,28 @@ QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const 
     return QString("%1 must be %2, not %3").arg(memberName(object, name), wanted(receiver, value), describe(value));
 }
 
+bool ScriptRunner::callsOnly(const QJSValue &error, const QString &name) const
+{
+    const int line = lineOf(error).toInt();
+    if (line < 1 || line > m_lines.size())
+        return false;
+    // Each use of the name after a dot, with what follows it if it is called.
+    const QRegularExpression use("\\.\\s*" + QRegularExpression::escape(name) + "(?![\\w$])(\\s*[(`])?");
+    bool called = false;
+    for (auto uses = use.globalMatch(m_lines.at(line - 1)); uses.hasNext();) {
+        if (uses.next().capturedLength(1) == 0)
+            return false;
+        called = true;
+    }
+    return called;
+}
+
+void ScriptRunner::described(const QJSValue &error, const QString &text)
+{
+    m_described = error;
+    m_describedText = text;
+}
+
 void ScriptRunner::print(const QString &line) { emit printed(line); }
 
 void ScriptRunner::wait(int milliseconds)
@@ -693,15 +741,39 @@ void ScriptRunner::wait(int milliseconds)
 
 void ScriptRunner::gc() { m_engine->collectGarbage(); }
 
-void ScriptRunner::fail(const QJSValue &error)
+void ScriptRunner::fail(const QJSValue &error) { report(lineOf(error), messageOf(error.toString())); }
+
+void ScriptRunner::hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The warning begins with the place where the value was thrown, and goes on with the value as a text. For an error,
+    // the place is where it was made, which may be in runner.js: its stack tells the line in the script.
+    const QString file = QString::fromUtf8(context.file);
+    const QString place = QString("%1:%2: ").arg(file, QString::number(context.line));
+    const bool thrown = type == QtWarningMsg && !context.function && message.startsWith(place)
+                        && (file.endsWith(scriptUrl) || file.endsWith(runnerUrl));
+    ScriptRunner *runner = thrown ? warnedRunner : nullptr;
+    if (!runner || !runner->m_engine) {
+        passOn(type, context, message);
+        return;
+    }
+    // The engine says something of its own for an empty text.
+    const QString text = message.mid(place.size()).startsWith("Unknown exception occurred during evaluation of")
+                             ? QString()
+                             : message.mid(place.size());
+    if (runner->m_described.isError() && runner->m_describedText == text)
+        runner->report(lineOf(runner->m_described), messageOf(text));
+    else
+        runner->report(file.endsWith(scriptUrl) ? QString::number(context.line) : QString(), messageOf(text));
+}
+
+void ScriptRunner::report(const QString &line, const QString &message)
 {
     if (m_failed)
         return;
     m_failed = true;
 
-    const QString line = lineOf(error);
     const QString place = line.isEmpty() ? m_fileName : m_fileName + ':' + line;
-    std::cerr << place.toStdString() << ": " << messageOf(error).toStdString() << std::endl;
+    std::cerr << place.toStdString() << ": " << message.toStdString() << std::endl;
 
     // The error may have arisen in a signal handler, below the rest of the script.
     m_engine->setInterrupted(true);
@@ -712,3 +784,5 @@ QString ScriptRunner::memberName(const QObject *object, const QString &name) con
 {
     return object == this ? name : object->metaObject()->className() + ('.' + name);
 }
+
+#include "ScriptRunner.moc"

@@ -23,28 +23,35 @@ check() {
 check 2 'cannot read case.js: No such file or directory'
 check 1 'case.js:2: Error: stop' '\nthrow new Error("stop");\nprint("not reached");'
 check 1 'case.js:3: SyntaxError: *' '\n\nlet = = 1;'
-check 1 'case.js: only a text' 'throw "only a text";'
+check 1 'case.js:2: only a text' '\nthrow "only a text";'
 check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
     pd.qIecChanged.connect(() => missing());
     wait(60000);
     print("not reached");'
+check 1 'case.js:2: 42' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    pd.qIecChanged.connect(() => { throw 42; });
+    wait(60000);'
 # Before the collection that would crash the engine.
 check 1 'case.js:2: TypeError: WeakMap would crash this engine after a garbage collection; use a Map' '
     const weak = new WeakMap(); for (let i = 0; i < 3; ++i) weak.set({}, i); gc(); weak.set({}, 9);'
 check 1 'case.js:1: TypeError: WeakSet would crash this engine after a garbage collection; use a Set' 'WeakSet();'
 
-# Each error names the class and the member once.
+# Each error names the class and the member once, and a script that catches it reads the same.
 setup='const pd = qelsoftware.measurementSession.activeChannel.pd;
 const { dc, aux, prpdDiagram } = qelsoftware.measurementSession.activeChannel;
 const { xmlExport, virdaDiagram, recording, dcDiagram, channelCollection } = qelsoftware.measurementSession;'
 while IFS='|' read -r message statement; do
     check 1 "case.js:4: TypeError: $message" "$setup\n$statement"
+    check 0 "TypeError: $message" "$setup\ntry {\n$statement\n} catch (error) {\n print(error.name + ': ' + error.message);\n}"
 done <<'EOF'
 ChPDOptions has no property "bandWidth"|pd.bandWidth = 650e3;
 QelSoftware.version is read-only|qelsoftware.version = "2";
 ChPDOptions.qIec is read-only|pd.qIec = 5;
 ChPDOptions has no member "qIEC"|if (pd.qIEC > 1) print("not reached");
 ChPDOptions has no member "setBandwith"|pd.setBandwith(5);
+ChPDOptions has no member "nope"|if (pd.nope) pd.nope();
+ChPDOptions.setBandwidth has no member "nope"|pd.setBandwidth.nope();
+ChPDOptions.setBandwidth has no member "nope"|print(pd.setBandwidth.nope);
 GateCollection has no member "destroy"|prpdDiagram.gates.destroy();
 ChPDOptions.bandwidthChanged is a signal: connect a handler to it instead|pd.bandwidthChanged(123);
 ChPDOptions.setBandwidth is not a signal|pd.setBandwidth.connect(print);
