@@ -520,8 +520,8 @@ int main(int argc, char *argv[])
     const Drift polling = pollingScript();
     const Drift loop = loopWithoutWait();
     const Drift switches = channelSwitchesWithoutWait();
-    const double manyRequests = screenshotRequests(100'000);
     const double fewRequests = screenshotRequests(10'000);
+    const double manyRequests = screenshotRequests(100'000);
     const double screenshots = screenshotPeak();
     const double handledImages = handlerImagesPeak();
 
