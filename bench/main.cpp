@@ -23,6 +23,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace qalvex::brisel::model;
@@ -403,6 +404,28 @@ Drift channelSwitchesWithoutWait()
     return drift(loop, 30'000, 3'000);
 }
 
+/// Seconds for a script that asks for this many small screenshots without a wait, from its start until the script host
+/// is done with it, at its fastest of three.
+double screenshotRequests(int rounds)
+{
+    double fastest = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < 3; ++run) {
+        Clock::time_point start;
+        const bool ran = runScript(QString(R"(
+            const channel = qelsoftware.measurementSession.activeChannel;
+            print("start");
+            for (let round = 0; round < %1; ++round)
+                channel.screenshot(1, 8, 8, false).generate(0);
+        )")
+                                       .arg(rounds),
+                                   [&](int) { start = Clock::now(); });
+        if (!ran)
+            return binding::noValue;
+        fastest = std::min(fastest, secondsSince(start));
+    }
+    return fastest;
+}
+
 /// The most memory held above the start while a script runs, in MiB.
 double peakWhile(const QString &script)
 {
@@ -525,6 +548,8 @@ int main(int argc, char *argv[])
     const Drift polling = pollingScript();
     const Drift loop = loopWithoutWait();
     const Drift switches = channelSwitchesWithoutWait();
+    const double fewRequests = screenshotRequests(10'000);
+    const double manyRequests = screenshotRequests(100'000);
     const double screenshots = screenshotPeak();
     const double handledImages = handlerImagesPeak();
 
@@ -549,6 +574,9 @@ int main(int argc, char *argv[])
                   "within 20 MiB of round 2,000", growth <= 20);
     met &= reportDrift("no-wait loop, last 1,000 of 16,000 reads", loop, "<= 2x the first 1,000");
     met &= reportDrift("switching channels, last 3,000 of 30,000", switches, "<= 2x the first 3,000");
+    met &= report("100,000 screenshots, end included", fmt::format("{:.2f} s", manyRequests),
+                  fmt::format("{:.2f} s", fewRequests), fmt::format("{:.1f}x", manyRequests / fewRequests),
+                  "<= 20x 10,000", manyRequests <= 20 * fewRequests);
     met &= report("1,000 screenshots dropped, peak memory", fmt::format("{:+.0f} MiB", screenshots), "", "",
                   "within 256 MiB of the start", screenshots <= 256);
     met &= report("100 images 4096x4096 to a handler, peak", fmt::format("{:+.0f} MiB", handledImages), "", "",
