@@ -14,18 +14,6 @@ struct Loss
 
 void PrintTo(const Loss &loss, std::ostream *out) { *out << loss.name; }
 
-/// As a client may from inside a signal: at once, or later, which a nested event loop, as of a modal dialog, carries
-/// out before it ends.
-void deleteFromInside(QObject *object, bool later)
-{
-    if (!later) {
-        delete object;
-        return;
-    }
-    object->deleteLater();
-    runEventLoop();
-}
-
 template <class Part>
 auto part(Part standin::ChannelParts::*member)
 {

@@ -16,18 +16,6 @@ std::function<void(AutomationRectangle *)> deletesOn(void (AutomationRectangle::
     };
 }
 
-/// As a client may from inside a signal: at once, or later, which a nested event loop, as of a modal dialog, carries
-/// out before it ends.
-void deleteFromInside(QObject *object, bool later)
-{
-    if (!later) {
-        delete object;
-        return;
-    }
-    object->deleteLater();
-    runEventLoop();
-}
-
 } // namespace
 
 /// A rectangle is valid while its edits and its deletion reach the host, and says so when that ends.
