@@ -23,6 +23,7 @@
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <string>
 
 using namespace qalvex::brisel::model;
@@ -207,6 +208,33 @@ void gateEdit(State &state)
         edited.setXTo((wide = !wide) ? 270.0 : 180.0);
 }
 
+/// ChPDOptions of one channel, each with a receiver of its `destroyed`, deleted while this many others stay alive, as
+/// a client that follows each of them leaves them.
+template <int alive>
+void deleteListened(State &state)
+{
+    const standin::Rig rig;
+    const auto listened = [&rig] {
+        auto *options = new ChPDOptions(rig.root, rig.node(0), nullptr);
+        QObject::connect(options, &QObject::destroyed, [] {});
+        return options;
+    };
+    std::vector<std::unique_ptr<ChPDOptions>> others;
+    for (int i = 0; i < alive; ++i)
+        others.emplace_back(listened());
+
+    constexpr int batch = 50;
+    std::vector<ChPDOptions *> doomed;
+    while (state.KeepRunningBatch(batch)) {
+        state.PauseTiming();
+        for (int i = 0; i < batch; ++i)
+            doomed.push_back(listened());
+        state.ResumeTiming();
+        for (ChPDOptions *options : std::exchange(doomed, {}))
+            delete options;
+    }
+}
+
 std::vector<std::unique_ptr<DCExportControls>> dcExports(const standin::Rig &rig, int count)
 {
     std::vector<std::unique_ptr<DCExportControls>> made;
@@ -376,6 +404,28 @@ Drift channelSwitchesWithoutWait()
     return drift(loop, 30'000, 3'000);
 }
 
+/// Seconds for a script that asks for this many small screenshots without a wait, from its start until the script host
+/// is done with it, at its fastest of three.
+double screenshotRequests(int rounds)
+{
+    double fastest = std::numeric_limits<double>::infinity();
+    for (int run = 0; run < 3; ++run) {
+        Clock::time_point start;
+        const bool ran = runScript(QString(R"(
+            const channel = qelsoftware.measurementSession.activeChannel;
+            print("start");
+            for (let round = 0; round < %1; ++round)
+                channel.screenshot(1, 8, 8, false).generate(0);
+        )")
+                                       .arg(rounds),
+                                   [&](int) { start = Clock::now(); });
+        if (!ran)
+            return binding::noValue;
+        fastest = std::min(fastest, secondsSince(start));
+    }
+    return fastest;
+}
+
 /// The most memory held above the start while a script runs, in MiB.
 double peakWhile(const QString &script)
 {
@@ -448,7 +498,7 @@ struct Row
 bool report(const std::string &work, const std::string &ours, const std::string &floor, const std::string &ratio,
             const std::string &goal, bool met)
 {
-    fmt::print("{:<38}{:>12}{:>12}{:>11}   {}{}\n", work, ours, floor, ratio, goal, met ? "" : "   MISSED");
+    fmt::print("{:<56}{:>12}{:>12}{:>11}   {}{}\n", work, ours, floor, ratio, goal, met ? "" : "   MISSED");
     return met;
 }
 
@@ -484,6 +534,7 @@ int main(int argc, char *argv[])
         {"make and delete ChPDOptions", makeAndDeleteOurs, makeAndDeletePlain, 2},
         {"per channel, 1,024 against 64", channels<1024>, channels<64>, 2},
         {"one gate edit, 1,000 gates against 100", gateEdit<1000>, gateEdit<100>, 15},
+        {"delete a listened wrapper, 10,000 alive against 1,000", deleteListened<10'000>, deleteListened<1'000>, 2},
         {"make DCExportControls, 4,000 kept", makeDCExport<4000>, makeDCExport<0>, 1.5},
         {"write a DC export setting, 8,000 dropped", writeDCExport<8000>, writeDCExport<0>, 1.5},
     };
@@ -497,6 +548,8 @@ int main(int argc, char *argv[])
     const Drift polling = pollingScript();
     const Drift loop = loopWithoutWait();
     const Drift switches = channelSwitchesWithoutWait();
+    const double fewRequests = screenshotRequests(10'000);
+    const double manyRequests = screenshotRequests(100'000);
     const double screenshots = screenshotPeak();
     const double handledImages = handlerImagesPeak();
 
@@ -521,6 +574,9 @@ int main(int argc, char *argv[])
                   "within 20 MiB of round 2,000", growth <= 20);
     met &= reportDrift("no-wait loop, last 1,000 of 16,000 reads", loop, "<= 2x the first 1,000");
     met &= reportDrift("switching channels, last 3,000 of 30,000", switches, "<= 2x the first 3,000");
+    met &= report("100,000 screenshots, end included", fmt::format("{:.2f} s", manyRequests),
+                  fmt::format("{:.2f} s", fewRequests), fmt::format("{:.1f}x", manyRequests / fewRequests),
+                  "<= 20x 10,000", manyRequests <= 20 * fewRequests);
     met &= report("1,000 screenshots dropped, peak memory", fmt::format("{:+.0f} MiB", screenshots), "", "",
                   "within 256 MiB of the start", screenshots <= 256);
     met &= report("100 images 4096x4096 to a handler, peak", fmt::format("{:+.0f} MiB", handledImages), "", "",

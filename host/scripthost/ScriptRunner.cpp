@@ -5,6 +5,7 @@
 #include <QEventLoop>
 #include <QFile>
 #include <QMetaMethod>
+#include <QMetaProperty>
 #include <QQmlEngine>
 #include <QRegularExpression>
 #include <QTimer>
@@ -27,6 +28,21 @@ namespace {
 
 // What the engine is told the script is called. It would turn a real path into a URL.
 const QString scriptUrl = "client:script";
+const QString runnerUrl = "runner.js";
+
+/// The script runner that hears the engine's warnings, and where the others go.
+ScriptRunner *warnedRunner = nullptr;
+QtMessageHandler passOn = nullptr;
+
+/// Starts the script from a signal, since only of a function that it calls from one does the engine tell where an
+/// uncaught value was thrown.
+class Starter : public QObject
+{
+    Q_OBJECT
+
+signals:
+    void started();
+};
 
 /// The line in the script itself, also for an error that arose below it. Empty when something else was thrown.
 QString lineOf(const QJSValue &error)
@@ -39,12 +55,11 @@ QString lineOf(const QJSValue &error)
 }
 
 /// The engine reports an error thrown while it looks up a method to call as that method not being a function.
-QString messageOf(const QJSValue &error)
+QString messageOf(const QString &text)
 {
     static const QRegularExpression lookup("^TypeError: Property '.*' of object (\\w*Error: .*) is not a function$");
-    const QString message = error.toString();
-    const QRegularExpressionMatch match = lookup.match(message);
-    return match.hasMatch() ? match.captured(1) : message;
+    const QRegularExpressionMatch match = lookup.match(text);
+    return match.hasMatch() ? match.captured(1) : text;
 }
 
 // The engine weighs an object by its own heap only, and would let a few hundred screenshots of megabytes each pile
@@ -130,6 +145,73 @@ int scriptTypeOf(const QMetaMethod &method, int index)
                                                                                                     : QMetaType::Int;
 }
 
+/// What a parameter or a property takes from a script.
+struct Receiver
+{
+    /// An enum's is int.
+    int type;
+    bool isEnum = false;
+    std::optional<Integers> integers = integersOf(type);
+};
+
+Receiver receiverOf(const QMetaMethod &method, int index)
+{
+    const int type = scriptTypeOf(method, index);
+    Receiver receiver{type, type == QMetaType::Int && method.parameterType(index) != QMetaType::Int};
+    // The script host's own integers are times, which start at zero.
+    if (receiver.integers && method.enclosingMetaObject() == &ScriptRunner::staticMetaObject)
+        receiver.integers->lowest = 0;
+    return receiver;
+}
+
+Receiver receiverOf(const QMetaProperty &property)
+{
+    return property.isEnumType() ? Receiver{QMetaType::Int, true} : Receiver{property.userType()};
+}
+
+/// A bound of an integer type: a small one in digits, a large one by the power of two next to it.
+QString boundText(double bound, bool isEnd)
+{
+    constexpr double small = 1 << 16;
+    if (std::abs(bound) <= small)
+        return QString::number(isEnd ? bound - 1 : bound, 'f', 0);
+    const QString power = "2^" + QString::number(std::ilogb(bound));
+    return isEnd ? power + " - 1" : '-' + power;
+}
+
+/// What the receiver takes, in a script's words, said to a value that it does not take.
+QString wanted(const Receiver &receiver, const QJSValue &value)
+{
+    // An enum takes any integer of 32 bits, which matters only to a larger one.
+    const bool isInteger = value.isNumber() && std::trunc(value.toNumber()) == value.toNumber();
+    if (receiver.isEnum && !isInteger)
+        return "an integer";
+    if (const auto &integers = receiver.integers) {
+        return QString("an integer from %1 to %2")
+            .arg(boundText(integers->lowest, false), boundText(integers->end, true));
+    }
+    if (QMetaType::typeFlags(receiver.type) & QMetaType::PointerToQObject)
+        return QString("a %1 or null").arg(QMetaType::metaObjectForType(receiver.type)->className());
+    switch (receiver.type) {
+    case QMetaType::Bool:
+        return "true or false";
+    case QMetaType::Double:
+        return "a number";
+    case QMetaType::QString:
+        return "a text";
+    case QMetaType::QByteArray:
+        return "an ArrayBuffer or a text";
+    case QMetaType::QDate:
+        return R"(a text such as "2024-05-06", or a Date)";
+    case QMetaType::QColor:
+        return R"(a colour such as "red" or "#ff0000")";
+    case QMetaType::QVariantList:
+        return "an array";
+    default:
+        return QMetaType::typeName(receiver.type);
+    }
+}
+
 /// Whether the engine hands a script what the method returns. It takes an enum that it does not know as an int.
 bool returnsKnownType(const QMetaMethod &method)
 {
@@ -141,11 +223,12 @@ bool returnsKnownType(const QMetaMethod &method)
 
 /// The engine calls a slot with whatever it is given: it reads a number out of a text, takes a flag or a number for
 /// either, and makes up a zero for what it cannot convert.
-bool fits(const QJSValue &value, int type)
+bool fits(const QJSValue &value, const Receiver &receiver)
 {
+    const int type = receiver.type;
     if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
         return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
-    if (const auto integers = integersOf(type))
+    if (const auto &integers = receiver.integers)
         return value.isNumber() && integers->hold(value.toNumber());
     switch (type) {
     case QMetaType::Bool:
@@ -207,9 +290,9 @@ QString refusal(const QString &member, const QMetaMethod &method, const QJSValue
     }
     for (int i = 0; i < count; ++i) {
         const QJSValue value = arguments.property(i);
-        if (!fits(value, scriptTypeOf(method, i))) {
+        if (const Receiver receiver = receiverOf(method, i); !fits(value, receiver)) {
             return QString("Argument %1 of %2 must be %3, not %4")
-                .arg(QString::number(i + 1), member, QString(method.parameterTypes().at(i)), describe(value));
+                .arg(QString::number(i + 1), member, wanted(receiver, value), describe(value));
         }
     }
     return {};
@@ -361,6 +444,11 @@ private:
 bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *root)
 {
     m_fileName = fileName;
+    m_lines = source.split('\n');
+    ScriptRunner *const outer = std::exchange(warnedRunner, this);
+    const QtMessageHandler previous = qInstallMessageHandler(&hearWarning);
+    if (previous != &hearWarning)
+        passOn = previous;
     m_root = root;
     QQmlEngine::setObjectOwnership(this, QQmlEngine::CppOwnership);
     QQmlEngine::setObjectOwnership(root, QQmlEngine::CppOwnership);
@@ -379,21 +467,25 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         m_leastResident = residentBytes();
         m_witness = newSentinel();
         engine.newQObject(m_witness);
-        engine.installExtensions(QJSEngine::GarbageCollectionExtension);
+        Starter starter;
+        QQmlEngine::setObjectOwnership(&starter, QQmlEngine::CppOwnership);
 
-        // As a function, so that runner.js can catch whatever it throws.
+        // As a function, so that runner.js can start it once the globals are there.
         const QJSValue script = engine.evaluate("(function () {" + source + "\n})", scriptUrl);
         if (script.isError()) {
             fail(script);
         } else {
             QFile runner(":/runner.js");
             runner.open(QIODevice::ReadOnly);
-            const QJSValue result =
-                engine.evaluate(runner.readAll(), "runner.js")
-                    .call({engine.newQObject(this), engine.globalObject(), engine.newQObject(root), script});
+            const QJSValue result = engine.evaluate(runner.readAll(), runnerUrl)
+                                        .call({engine.newQObject(this), engine.globalObject(), engine.newQObject(root),
+                                               script, engine.newQObject(&starter)});
             if (result.isError())
                 fail(result);
+            else
+                emit starter.started();
         }
+        m_described = QJSValue();
         m_engine = nullptr;
         m_slotHandlers = nullptr;
     }
@@ -402,8 +494,13 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         deleteHeld(held.second);
     delete m_witness;
     m_nurseries.clear();
-    // What the library left to the event loop, which runs no more.
+    // The event loop runs no more. What the host was left to do, such as a screenshot asked for without a wait, goes
+    // first: every deletion of an object with work posted looks through all that is posted. Then what the library left
+    // to be deleted.
+    QCoreApplication::removePostedEvents(nullptr, QEvent::MetaCall);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    qInstallMessageHandler(previous);
+    warnedRunner = outer;
     return !m_failed;
 }
 
@@ -593,9 +690,32 @@ QString ScriptRunner::writeMismatch(QObject *object, const QString &name, const 
     // The engine's own refusal would not name the class.
     if (!property.isWritable())
         return memberName(object, name) + " is read-only";
-    if (fits(value, property.isEnumType() ? QMetaType::Int : property.userType()))
+    const Receiver receiver = receiverOf(property);
+    if (fits(value, receiver))
         return {};
-    return QString("%1 must be %2, not %3").arg(memberName(object, name), property.typeName(), describe(value));
+    return QString("%1 must be %2, not %3").arg(memberName(object, name), wanted(receiver, value), describe(value));
+}
+
+bool ScriptRunner::callsOnly(const QJSValue &error, const QString &name) const
+{
+    const int line = lineOf(error).toInt();
+    if (line < 1 || line > m_lines.size())
+        return false;
+    // Each use of the name after a dot, with what follows it if it is called.
+    const QRegularExpression use("\\.\\s*" + QRegularExpression::escape(name) + "(?![\\w$])(\\s*[(`])?");
+    bool called = false;
+    for (auto uses = use.globalMatch(m_lines.at(line - 1)); uses.hasNext();) {
+        if (uses.next().capturedLength(1) == 0)
+            return false;
+        called = true;
+    }
+    return called;
+}
+
+void ScriptRunner::described(const QJSValue &error, const QString &text)
+{
+    m_described = error;
+    m_describedText = text;
 }
 
 void ScriptRunner::print(const QString &line) { emit printed(line); }
@@ -619,15 +739,41 @@ void ScriptRunner::wait(int milliseconds)
     deleteBetweenHandlers();
 }
 
-void ScriptRunner::fail(const QJSValue &error)
+void ScriptRunner::gc() { m_engine->collectGarbage(); }
+
+void ScriptRunner::fail(const QJSValue &error) { report(lineOf(error), messageOf(error.toString())); }
+
+void ScriptRunner::hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    // The warning begins with the place where the value was thrown, and goes on with the value as a text. For an error,
+    // the place is where it was made, which may be in runner.js: its stack tells the line in the script.
+    const QString file = QString::fromUtf8(context.file);
+    const QString place = QString("%1:%2: ").arg(file, QString::number(context.line));
+    const bool thrown = type == QtWarningMsg && !context.function && message.startsWith(place)
+                        && (file.endsWith(scriptUrl) || file.endsWith(runnerUrl));
+    ScriptRunner *runner = thrown ? warnedRunner : nullptr;
+    if (!runner || !runner->m_engine) {
+        passOn(type, context, message);
+        return;
+    }
+    // The engine says something of its own for an empty text.
+    const QString text = message.mid(place.size()).startsWith("Unknown exception occurred during evaluation of")
+                             ? QString()
+                             : message.mid(place.size());
+    if (runner->m_described.isError() && runner->m_describedText == text)
+        runner->report(lineOf(runner->m_described), messageOf(text));
+    else
+        runner->report(file.endsWith(scriptUrl) ? QString::number(context.line) : QString(), messageOf(text));
+}
+
+void ScriptRunner::report(const QString &line, const QString &message)
 {
     if (m_failed)
         return;
     m_failed = true;
 
-    const QString line = lineOf(error);
     const QString place = line.isEmpty() ? m_fileName : m_fileName + ':' + line;
-    std::cerr << place.toStdString() << ": " << messageOf(error).toStdString() << std::endl;
+    std::cerr << place.toStdString() << ": " << message.toStdString() << std::endl;
 
     // The error may have arisen in a signal handler, below the rest of the script.
     m_engine->setInterrupted(true);
@@ -638,3 +784,5 @@ QString ScriptRunner::memberName(const QObject *object, const QString &name) con
 {
     return object == this ? name : object->metaObject()->className() + ('.' + name);
 }
+
+#include "ScriptRunner.moc"

@@ -3,6 +3,7 @@
 #include <QJSEngine>
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 #include <memory>
 #include <unordered_map>
@@ -45,8 +46,13 @@ public:
     Q_INVOKABLE QVariant invoke(QObject *call) const;
     /// Says why the property cannot take this value. Empty when it can.
     Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
+    /// Whether the line of the script where the error arose uses the name only as a method that it calls.
+    Q_INVOKABLE bool callsOnly(const QJSValue &error, const QString &name) const;
+    /// An error has been turned into its text, maybe by the engine to report it.
+    Q_INVOKABLE void described(const QJSValue &error, const QString &text);
     Q_INVOKABLE void print(const QString &line);
     Q_INVOKABLE void wait(int milliseconds);
+    Q_INVOKABLE void gc();
     Q_INVOKABLE void fail(const QJSValue &error);
 
 signals:
@@ -63,6 +69,9 @@ private:
         QPointer<QObject> object;
     };
 
+    /// The engine reports what a function that it calls from a signal throws as a warning, with where it was thrown.
+    static void hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    void report(const QString &line, const QString &message);
     QString memberName(const QObject *object, const QString &name) const;
     bool betweenHandlers() const { return m_running == 1; }
     QObject *newSentinel();
@@ -75,6 +84,10 @@ private:
     QObject *m_slotHandlers = nullptr;
     QObject *m_root = nullptr;
     QString m_fileName;
+    QStringList m_lines;
+    /// The error that was last turned into a text, with that text.
+    QJSValue m_described;
+    QString m_describedText;
     bool m_failed = false;
     /// How many of the script and its handlers are running, one inside the other.
     int m_running = 0;

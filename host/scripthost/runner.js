@@ -3,7 +3,7 @@
 // The engine takes over an object that a slot returns, but never one from a property or a list. So every object is
 // seen through a proxy that hands whatever comes out of it to the script host, which deletes it once nothing holds the
 // proxy.
-(function (host, global, root, script) {
+(function (host, global, root, script, starter) {
     "use strict";
     // Private keys. A WeakMap would crash the engine after a garbage collection.
     const ownObject = Symbol();
@@ -22,7 +22,19 @@
     // For a property, `in` would run the getter, and so make an object that nobody owns.
     const has = (object, name) => host.hasProperty(object, String(name)) || !isHidden(name) && name in object;
     const classOf = object => String(object).split("(")[0];
-    const missing = (object, kind, name) => new TypeError(`${classOf(object)} has no ${kind} "${String(name)}"`);
+    const missing = (owner, kind, name) => new TypeError(`${owner} has no ${kind} "${String(name)}"`);
+
+    // The engine puts an error thrown while it looks up a method to call inside one of its own, whose message a script
+    // that catches it would see garbled. Where the line of the script only calls the name, the lookup answers a function
+    // that throws the error instead.
+    function lookUpMissing(owner, name) {
+        const error = missing(owner, "member", name);
+        if (!host.callsOnly(error, name))
+            throw error;
+        return () => {
+            throw error;
+        };
+    }
 
     // An object holds the one that made it, since some pass on what their makers do for them: a rectangle's edits go
     // through its collection, and its news come from there.
@@ -41,7 +53,7 @@
                     return value;
                 const member = isHidden(name) ? undefined : value[name];
                 if (member === undefined && !isProbe(name) && !has(value, name))
-                    throw missing(value, "member", name);
+                    return lookUpMissing(classOf(value), name);
                 if (typeof member !== "function")
                     return wrap(member, held);
                 // Not as one expression: in strict mode the engine can lose an assignment whose value is used.
@@ -51,7 +63,7 @@
             },
             set(_, name, newValue) {
                 if (!host.hasProperty(value, String(name)))
-                    throw missing(value, "property", name);
+                    throw missing(classOf(value), "property", name);
                 const unwrapped = unwrap(newValue);
                 const mismatch = host.writeMismatch(value, String(name), unwrapped);
                 if (mismatch)
@@ -80,7 +92,7 @@
             // through the engine, a date would reach it a day early west of Greenwich.
             if (!slot)
                 return method.connect(held, guardOf(object, name, handler));
-            const deliver = guarded(slotCall => wrap(host.invoke(slotCall), slot.held));
+            const deliver = caught(slotCall => wrap(host.invoke(slotCall), slot.held));
             const refusal = host.connectSlot(object, String(name), slot.object, slot.name, held, deliver);
             if (refusal)
                 throw new TypeError(refusal);
@@ -96,7 +108,10 @@
             if (host.connectionCount(object, String(name)) === connected)
                 throw new TypeError(`The handler is not connected to ${classOf(object)}.${String(name)} of this object`);
         };
-        return call;
+        const owner = `${classOf(object)}.${String(name)}`;
+        return new Proxy(call, {
+            get: (_, key) => key in call || isProbe(key) ? call[key] : lookUpMissing(owner, key),
+        });
     }
 
     // The slot that the handler is, if it is one.
@@ -121,23 +136,63 @@
         return handler[ownGuard][signal];
     }
 
-    // On its own the engine would only warn of an error in a signal handler and carry on.
+    // For what the engine calls from a signal. What the action throws goes on to the engine, which warns of it with the
+    // place where it was thrown, and the script host stops the script there.
     function guarded(action) {
         return (...args) => {
             host.enter(args);
             try {
                 action(...args);
-            } catch (error) {
-                host.fail(error);
             } finally {
                 host.leave();
             }
         };
     }
 
+    // For what the script host calls itself, which hears only the value thrown.
+    function caught(action) {
+        return guarded((...args) => {
+            try {
+                action(...args);
+            } catch (error) {
+                host.fail(error);
+            }
+        });
+    }
+
+    // The engine turns an error into a text to warn of it: the script host learns here which error that was. Each kind
+    // of error has a toString of its own.
+    for (const kind of [Error, EvalError, RangeError, ReferenceError, SyntaxError, TypeError, URIError]) {
+        const text = kind.prototype.toString;
+        Object.defineProperty(kind.prototype, "toString", {
+            value: function toString() {
+                const said = text.call(this);
+                host.described(this, said);
+                return said;
+            },
+            writable: true,
+            configurable: true,
+        });
+    }
+
+    // They crash the engine once it has collected an object that one held.
+    for (const [name, instead] of [["WeakMap", "Map"], ["WeakSet", "Set"]]) {
+        global[name] = function () {
+            throw new TypeError(`${name} would crash this engine after a garbage collection; use a ${instead}`);
+        };
+    }
+
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
-    const wait = wrapMethod({[ownObject]: host}, "wait", host.wait);
-    global.wait = (milliseconds = 0) => wait(milliseconds);
-    guarded(script)();
+    // Checked as the methods of the objects are.
+    for (const name of ["wait", "gc"]) {
+        const run = host[name];
+        global[name] = (...args) => {
+            const mismatch = host.mismatch(host, name, args);
+            if (mismatch)
+                throw new TypeError(mismatch);
+            run(...args);
+        };
+    }
+    starter.started.connect(guarded(script));
 })

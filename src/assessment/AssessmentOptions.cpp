@@ -47,23 +47,23 @@ AssessmentOptions::AssessmentOptions(const SOM *som, RootModel *root, QObject *p
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
     if (valid()) {
-        binding::announceLossOf(this, m_criteria);
-        connect(m_criteria, &Criteria::enabledChanged, this, &Self::voltageStabilityCriteriaEnabledChanged);
-        connect(m_criteria, &Criteria::voltageToleranceChanged, this, &Self::stabilityVoltToleranceChanged);
-        connect(m_criteria, &Criteria::assessmentTimeChanged, this, &Self::stabilityAssessmentTimeChanged);
-        connect(m_criteria, &Criteria::suppressionTimeChanged, this, &Self::stabilitySuppressionTimeChanged);
+        m_connections
+            << binding::announceLossOf(this, m_criteria)
+            << connect(m_criteria, &Criteria::enabledChanged, this, &Self::voltageStabilityCriteriaEnabledChanged)
+            << connect(m_criteria, &Criteria::voltageToleranceChanged, this, &Self::stabilityVoltToleranceChanged)
+            << connect(m_criteria, &Criteria::assessmentTimeChanged, this, &Self::stabilityAssessmentTimeChanged)
+            << connect(m_criteria, &Criteria::suppressionTimeChanged, this, &Self::stabilitySuppressionTimeChanged);
     }
     if (display()) {
-        connect(display(), &Display::iecComplianceVisibleChanged, this, &Self::indicateIECComplianceChanged);
-        connect(display(), &Display::ieeeComplianceVisibleChanged, this, &Self::indicateIEEEComplianceChanged);
+        m_connections << connect(display(), &Display::iecComplianceVisibleChanged, this,
+                                 &Self::indicateIECComplianceChanged)
+                      << connect(display(), &Display::ieeeComplianceVisibleChanged, this,
+                                 &Self::indicateIEEEComplianceChanged);
     }
     emit validChanged(valid());
 }
 
-AssessmentOptions::~AssessmentOptions()
-{
-    binding::cutOff(this, m_criteria, m_root ? m_root->standardsDisplayConfiguration() : nullptr);
-}
+AssessmentOptions::~AssessmentOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_root && m_criteria; }
 bool Self::indicateIECCompliance() const { return display() && display()->iecComplianceVisible(); }
@@ -161,12 +161,13 @@ assessment::AssessmentController *Self::controller() const
 
 void Self::announceAll()
 {
-    emit indicateIECComplianceChanged(indicateIECCompliance());
-    emit indicateIEEEComplianceChanged(indicateIEEECompliance());
-    emit voltageStabilityCriteriaEnabledChanged(voltageStabilityCriteriaEnabled());
-    emit stabilityVoltToleranceChanged(stabilityVoltTolerance());
-    emit stabilityAssessmentTimeChanged(stabilityAssessmentTime());
-    emit stabilitySuppressionTimeChanged(stabilitySuppressionTime());
+    binding::inTurn(this)
+        .tell(&Self::indicateIECComplianceChanged, &Self::indicateIECCompliance)
+        .tell(&Self::indicateIEEEComplianceChanged, &Self::indicateIEEECompliance)
+        .tell(&Self::voltageStabilityCriteriaEnabledChanged, &Self::voltageStabilityCriteriaEnabled)
+        .tell(&Self::stabilityVoltToleranceChanged, &Self::stabilityVoltTolerance)
+        .tell(&Self::stabilityAssessmentTimeChanged, &Self::stabilityAssessmentTime)
+        .tell(&Self::stabilitySuppressionTimeChanged, &Self::stabilitySuppressionTime);
 }
 
 #include "moc_AssessmentOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -90,6 +91,7 @@ private:
     QPointer<qalvex::brisel::model::RootModel> m_root;
     QPointer<const qalvex::som::SOM> m_som;
     QPointer<qalvex::brisel::model::assessment::AssessmentStabilityCriteria> m_criteria;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(AssessmentOptions *)

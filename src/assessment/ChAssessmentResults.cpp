@@ -51,7 +51,7 @@ ChAssessmentResults::ChAssessmentResults(RootModel *root, qalvex::som::ChannelGr
 {
     connect(this, &Self::validChanged, this, &Self::passFailResultsChanged);
     connect(this, &Self::validChanged, this, &Self::inceptionExtinctionStatesChanged);
-    binding::announceLossOf(this, m_standard, m_channel, m_controller);
+    m_connections << binding::announceLossOf(this, m_standard, m_channel, m_controller);
     if (m_controller) {
         announceChangesOf(&Self::passFailResults, &Self::passFailResultsChanged);
         announceChangesOf(&Self::inceptionExtinctionStates, &Self::inceptionExtinctionStatesChanged);
@@ -61,7 +61,7 @@ ChAssessmentResults::ChAssessmentResults(RootModel *root, qalvex::som::ChannelGr
     emit validChanged(valid());
 }
 
-ChAssessmentResults::~ChAssessmentResults() { binding::cutOff(this, m_standard, m_channel, m_controller); }
+ChAssessmentResults::~ChAssessmentResults() { binding::cutOff(this, m_connections); }
 
 auto Self::passFailEntries() const
 {
@@ -125,13 +125,14 @@ bool Self::voltageMeasured() const
 // The host has a single signal for the results of all channels.
 void Self::announceChangesOf(QVariantList (Self::*list)() const, void (Self::*changed)())
 {
-    connect(m_controller, &assessment::AssessmentController::assessmentResultsChanged, this,
-            [=, this, last = (this->*list)()]() mutable {
-                if (const QVariantList now = (this->*list)(); !std::ranges::equal(last, now, sameNumber)) {
-                    last = now;
-                    emit(this->*changed)();
-                }
-            });
+    m_connections << connect(m_controller, &assessment::AssessmentController::assessmentResultsChanged, this,
+                             [=, this, last = (this->*list)()]() mutable {
+                                 if (const QVariantList now = (this->*list)();
+                                     !std::ranges::equal(last, now, sameNumber)) {
+                                     last = now;
+                                     emit(this->*changed)();
+                                 }
+                             });
 }
 
 #include "moc_ChAssessmentResults.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 #include <topokit/SOMAddress.h>
 
 #include <QObject>
@@ -85,6 +86,7 @@ private:
     QPointer<qalvex::som::IPDEventChannel> m_channel;
     QPointer<qalvex::brisel::model::assessment::AssessmentController> m_controller;
     qalvex::som::SOMAddress m_address;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChAssessmentResults *)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <binding/Teardown.h>
 #include <binding/Wiring.h>
 
 #include <QPointer>
@@ -29,18 +30,20 @@ public:
         const auto follow = [&](auto hostSignal, auto announce) {
             QObject::connect(test, &Test::levelEnabledChanged, test, announce);
             if (m_level)
-                QObject::connect(m_level, hostSignal, test, announce);
+                m_connections << QObject::connect(m_level, hostSignal, test, announce);
         };
         follow(&Level::pdThresholdChanged, announcer(&GatedLevel::pdThreshold, &Test::pdThresholdChanged));
         follow(&Level::mVpdThresholdChanged, announcer(&GatedLevel::mVPDThreshold, &Test::mVPDThresholdChanged));
         follow(&Level::voltageThresholdEnabledChanged, announcer(&GatedLevel::voltageEnabled, voltageEnabledChanged));
         follow(&Level::voltageThresholdChanged, announcer(&GatedLevel::voltage, voltageChanged));
-        if (m_level)
-            reread(m_level, &Level::enabledChanged, test, &Test::levelEnabled, &Test::levelEnabledChanged);
+        if (m_level) {
+            m_connections << reread(m_level, &Level::enabledChanged, test, &Test::levelEnabled,
+                                    &Test::levelEnabledChanged);
+        }
     }
 
-    /// The host object that the test hears from.
-    const Level *host() const { return m_level; }
+    /// For the test's destructor: the test falls silent and hears nothing more of the level.
+    void cutOff(QObject *test) { binding::cutOff(test, m_connections); }
 
     bool enabled() const { return m_level && m_level->enabled(); }
     double pdThreshold() const { return enabled() ? m_level->pdThreshold() : noValue; }
@@ -81,6 +84,7 @@ private:
     }
 
     QPointer<Level> m_level;
+    Connections m_connections;
 };
 
 } // namespace binding

@@ -1,6 +1,5 @@
 #include "InceptionExtinctionTest.h"
 
-#include <binding/Teardown.h>
 #include <qelcore/Assessment.h>
 
 using Level = qalvex::brisel::model::InceptionExtinctionAssessorLevel;
@@ -14,7 +13,7 @@ InceptionExtinctionTest::InceptionExtinctionTest(QPointer<Level> level, QObject 
     emit levelEnabledChanged(levelEnabled());
 }
 
-InceptionExtinctionTest::~InceptionExtinctionTest() { binding::cutOff(this, m_level.host()); }
+InceptionExtinctionTest::~InceptionExtinctionTest() { m_level.cutOff(this); }
 
 bool Self::levelEnabled() const { return m_level.enabled(); }
 double Self::pdThreshold() const { return m_level.pdThreshold(); }

@@ -1,6 +1,5 @@
 #include "PassFailTest.h"
 
-#include <binding/Teardown.h>
 #include <qelcore/Assessment.h>
 
 using Level = qalvex::brisel::model::PassFailValidatorLevel;
@@ -14,7 +13,7 @@ PassFailTest::PassFailTest(QPointer<Level> level, QObject *parent)
     emit levelEnabledChanged(levelEnabled());
 }
 
-PassFailTest::~PassFailTest() { binding::cutOff(this, m_level.host()); }
+PassFailTest::~PassFailTest() { m_level.cutOff(this); }
 
 bool Self::levelEnabled() const { return m_level.enabled(); }
 double Self::pdThreshold() const { return m_level.pdThreshold(); }

@@ -9,8 +9,9 @@ using binding::Edge;
 using qalvex::data::Store;
 using Self = AutomationRectangle;
 
-// Every signal runs a client's code, which may change, delete or destroy this rectangle. Hence the `alive` checks, and
-// hence the rule: state first, signals afterwards, from one place that says what has changed since clients last heard.
+// Every signal runs a client's code, which may change, delete or destroy this rectangle. Hence each step after a signal
+// waits its turn, and hence the rule: state first, signals afterwards, from one place that says what has changed since
+// clients last heard.
 
 namespace {
 
@@ -59,9 +60,9 @@ AutomationRectangle::~AutomationRectangle()
 {
     // The sources' callbacks end with their handles, before `destroyed`.
     binding::cutOff(this, m_heard);
-    // An area's updater and validator hear its owner as well.
-    for (QObject *part : children())
-        binding::cut(part, m_removal.owner());
+    // An area's updater, with its validator, hears the area's owner as well. It goes ahead of `destroyed`, which cuts
+    // it off at what its own connections cost, however many others the owner has. Children of a client's stay for Qt.
+    qDeleteAll(findChildren<GateUpdater *>(QString(), Qt::FindDirectChildrenOnly));
 }
 
 AutomationRectangle *Self::createEmpty() { return new Self(Store(false), 0.0, 0.0, 0.0, 0.0, -1, nullptr, nullptr); }
@@ -151,21 +152,21 @@ void Self::edit(Edge edge, double value)
     // The host has nothing behind a rectangle that is not valid, so there even the stored value is news to it.
     if (!binding::remember(m_edges[at(edge)], value) && valid())
         return;
-    const QPointer alive(this);
     // The owner may answer with what the host has made of it.
-    m_edited[at(edge)](value);
-    // From inside the edge's own signal, the announcement under way tells the receivers after this one, and last.
-    if (alive && !m_delivering[at(edge)])
-        announceNow();
+    binding::inTurn(this).then([&] { m_edited[at(edge)](value); }).then([&] {
+        // From inside the edge's own signal, the announcement under way tells the receivers after this one, and last.
+        if (!m_delivering[at(edge)])
+            announceNow();
+    });
 }
 
 // An area takes the host's edges one by one, each with its signals, as if a client set them.
 void Self::takeInTurn(const std::array<double, 4> &edges)
 {
-    const QPointer alive(this);
+    const auto turn = binding::inTurn(this);
     // A client that edits on hearing of one edge brings on a newer update, which the rest of this one must not undo.
     const unsigned update = ++m_updates;
-    for (size_t i = 0; i < edges.size() && alive && editable() && update == m_updates; ++i) {
+    for (size_t i = 0; i < edges.size() && turn && editable() && update == m_updates; ++i) {
         binding::remember(m_edges[i], edges[i]);
         announce();
     }
@@ -181,12 +182,14 @@ void Self::announce()
 
 void Self::announceNow()
 {
-    const QPointer alive(this);
+    auto turn = binding::inTurn(this);
     const bool outer = !std::exchange(m_announcing, true);
-    while (alive && announceNext()) {
+    while (turn && announceNext()) {
     }
-    if (alive && outer)
-        m_announcing = false;
+    turn.then([&] {
+        if (outer)
+            m_announcing = false;
+    });
 }
 
 // One step at a time, in the order of removal, validity, index, deletion, edges, each edge with its size, and each
@@ -257,13 +260,10 @@ void Self::announceSize(size_t axis)
 template <class Value>
 bool Self::deliver(size_t signal, void (Self::*changed)(Value), Value value)
 {
-    const QPointer alive(this);
     m_delivering[signal] = true;
-    emit(this->*changed)(value);
-    if (!alive)
-        return false;
-    m_delivering[signal] = false;
-    return true;
+    auto turn = binding::inTurn(this);
+    turn.then([&] { emit(this->*changed)(value); }).then([&] { m_delivering[signal] = false; });
+    return static_cast<bool>(turn);
 }
 
 // An edge or size that was under way when the rectangle turned invalid missed its zero.
@@ -279,18 +279,22 @@ void Self::announceInvalid()
 {
     if (m_told.valid)
         return;
-    const QPointer alive(this);
+    auto turn = binding::inTurn(this);
     const Told told = m_told;
     for (const Edge edge : allEdges) {
-        if (alive && told.edges[at(edge)] != 0.0 && !m_delivering[at(edge)])
-            deliver(at(edge), valueSignals[at(edge)], 0.0);
+        turn.then([&] {
+            if (told.edges[at(edge)] != 0.0 && !m_delivering[at(edge)])
+                deliver(at(edge), valueSignals[at(edge)], 0.0);
+        });
     }
     for (const size_t axis : {0, 1}) {
-        if (alive && (told.edges[2 * axis] != 0.0 || told.edges[2 * axis + 1] != 0.0 || told.sizes[axis] != 0.0)) {
-            m_told.sizes[axis] = 0.0;
-            if (!m_delivering[sizeSignal(axis)])
-                deliver(sizeSignal(axis), valueSignals[sizeSignal(axis)], 0.0);
-        }
+        turn.then([&] {
+            if (told.edges[2 * axis] != 0.0 || told.edges[2 * axis + 1] != 0.0 || told.sizes[axis] != 0.0) {
+                m_told.sizes[axis] = 0.0;
+                if (!m_delivering[sizeSignal(axis)])
+                    deliver(sizeSignal(axis), valueSignals[sizeSignal(axis)], 0.0);
+            }
+        });
     }
 }
 

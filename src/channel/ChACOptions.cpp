@@ -44,29 +44,25 @@ ChACOptions::ChACOptions(const SOM *som, RootModel *root, ChannelGroupNode *node
         const StandardModel &standard = root->standardModel();
         m_overview = standard.measurementOverview(node);
         m_properties = root->cgPropertiesModel().item(node);
-        connect(&standard, &IStandardModel::acValuesTableauChanged, this, &Self::bindTableau);
-        connect(&standard, &IStandardModel::acCalibControllerChanged, this, &Self::bindCalibration);
+        m_connections << connect(&standard, &IStandardModel::acValuesTableauChanged, this, &Self::bindTableau)
+                      << connect(&standard, &IStandardModel::acCalibControllerChanged, this, &Self::bindCalibration);
         bindTableau(input());
         bindCalibration();
     }
 
-    binding::announceLossOf(this, som, node, m_properties, m_overview);
+    m_connections << binding::announceLossOf(this, som, node, m_properties, m_overview);
     if (m_properties) {
-        binding::reread(m_properties, &ChannelGroupPropertiesItem::acChannelEnabledChanged, this, &Self::enabled,
-                        &Self::enabledChanged);
+        m_connections << binding::reread(m_properties, &ChannelGroupPropertiesItem::acChannelEnabledChanged, this,
+                                         &Self::enabled, &Self::enabledChanged);
     }
     if (m_overview) {
-        binding::reread(m_overview, &MeasurementOverviewModel::dominantVoltageStdChanged, this,
-                        &Self::dominantVoltageStandard, &Self::dominantVoltageStandardChanged);
+        m_connections << binding::reread(m_overview, &MeasurementOverviewModel::dominantVoltageStdChanged, this,
+                                         &Self::dominantVoltageStandard, &Self::dominantVoltageStandardChanged);
     }
     emit validChanged(valid());
 }
 
-ChACOptions::~ChACOptions()
-{
-    binding::cutOff(this, m_som, m_node, m_properties, m_overview, m_root ? &m_root->standardModel() : nullptr,
-                    m_tableauConnections, m_calibrationConnections);
-}
+ChACOptions::~ChACOptions() { binding::cutOff(this, m_connections, m_tableauConnections, m_calibrationConnections); }
 
 void Self::bindTableau(const QPointer<IACChannel> &channel)
 {
@@ -160,21 +156,23 @@ void Self::onLastCalibrationDateChanged() { binding::announceCalibrationDate(thi
 
 void Self::announceLiveValues()
 {
-    emit acFrequencyChanged(acFrequency());
-    emit vRmsChanged(vRms());
-    emit vPkBySqrt2Changed(vPkBySqrt2());
-    emit vDcChanged(vDc());
-    emit iRmsChanged(iRms());
-    emit iPkBySqrt2Changed(iPkBySqrt2());
-    emit iDcChanged(iDc());
+    binding::inTurn(this)
+        .tell(&Self::acFrequencyChanged, &Self::acFrequency)
+        .tell(&Self::vRmsChanged, &Self::vRms)
+        .tell(&Self::vPkBySqrt2Changed, &Self::vPkBySqrt2)
+        .tell(&Self::vDcChanged, &Self::vDc)
+        .tell(&Self::iRmsChanged, &Self::iRms)
+        .tell(&Self::iPkBySqrt2Changed, &Self::iPkBySqrt2)
+        .tell(&Self::iDcChanged, &Self::iDc);
 }
 
 void Self::announceAll()
 {
-    emit enabledChanged(enabled());
-    announceLiveValues();
-    emit acCalibrationFactorChanged(acCalibrationFactor());
-    onLastCalibrationDateChanged();
+    binding::inTurn(this)
+        .tell(&Self::enabledChanged, &Self::enabled)
+        .then([this] { announceLiveValues(); })
+        .tell(&Self::acCalibrationFactorChanged, &Self::acCalibrationFactor)
+        .then([this] { onLastCalibrationDateChanged(); });
 }
 
 #include "moc_ChACOptions.cpp"

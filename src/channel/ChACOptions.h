@@ -108,6 +108,7 @@ private:
     QPointer<qalvex::brisel::model::ACCalibrationController> m_calibration;
     QPointer<qalvex::brisel::model::MeasurementOverviewModel> m_overview;
     QPointer<qalvex::brisel::model::ChannelGroupPropertiesItem> m_properties;
+    binding::Connections m_connections;
     binding::Connections m_tableauConnections;
     binding::Connections m_calibrationConnections;
     qalvex::utilities::CallThrottler<double> m_throttler;

@@ -39,32 +39,34 @@ ChAdvancedOptions::ChAdvancedOptions(qalvex::brisel::model::RootModel *root, qal
     , m_throttler([this](double) { announceLevels(); })
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_ac, m_pd, m_misc);
+    m_connections << binding::announceLossOf(this, m_ac, m_pd, m_misc);
     if (m_ac) {
-        connect(m_ac, &AcInput::acLevelChanged, this, m_throttler);
-        reread(m_ac, &AcInput::acGainChanged, this, &Self::acGain, &Self::acGainChanged);
-        reread(m_ac, &AcInput::acAutoGainModeChanged, this, &Self::acAutoGainMode, &Self::acAutoGainModeChanged);
-        connect(m_ac, &AcInput::autoGainSettledChanged, this, &Self::acAutoGainSettledChanged);
-        connect(m_ac, &AcInput::acGainRangesChanged, this, &Self::supportedACGainsChanged);
+        m_connections << connect(m_ac, &AcInput::acLevelChanged, this, m_throttler)
+                      << reread(m_ac, &AcInput::acGainChanged, this, &Self::acGain, &Self::acGainChanged)
+                      << reread(m_ac, &AcInput::acAutoGainModeChanged, this, &Self::acAutoGainMode,
+                                &Self::acAutoGainModeChanged)
+                      << connect(m_ac, &AcInput::autoGainSettledChanged, this, &Self::acAutoGainSettledChanged)
+                      << connect(m_ac, &AcInput::acGainRangesChanged, this, &Self::supportedACGainsChanged);
     }
     if (m_pd) {
-        connect(m_pd, &PdInput::pdLevelInVoltsChanged, this, m_throttler);
-        reread(m_pd, &PdInput::pdGainChanged, this, &Self::pdGain, &Self::pdGainChanged);
-        reread(m_pd, &PdInput::pdAutoGainModeChanged, this, &Self::pdAutoGainMode, &Self::pdAutoGainModeChanged);
-        connect(m_pd, &PdInput::autoGainSettledChanged, this, &Self::pdAutoGainSettledChanged);
-        connect(m_pd, &PdInput::pdGainRangesChanged, this, &Self::supportedPDGainsChanged);
+        m_connections << connect(m_pd, &PdInput::pdLevelInVoltsChanged, this, m_throttler)
+                      << reread(m_pd, &PdInput::pdGainChanged, this, &Self::pdGain, &Self::pdGainChanged)
+                      << reread(m_pd, &PdInput::pdAutoGainModeChanged, this, &Self::pdAutoGainMode,
+                                &Self::pdAutoGainModeChanged)
+                      << connect(m_pd, &PdInput::autoGainSettledChanged, this, &Self::pdAutoGainSettledChanged)
+                      << connect(m_pd, &PdInput::pdGainRangesChanged, this, &Self::supportedPDGainsChanged);
     }
     if (m_misc) {
-        connect(m_misc, &Misc::foTriggerOutEnabledChanged, this, &Self::triggerOutPortsEnabledChanged);
-        reread(m_misc, &Misc::pdInputFilterEnabledChanged, this, &Self::lowpassFilterEnabled,
-               &Self::lowpassFilterEnabledChanged);
-        reread(m_misc, &Misc::pdInputFilterCutOffChanged, this, &Self::lowpassFilterCutoff,
-               &Self::lowpassFilterCutoffChanged);
+        m_connections << connect(m_misc, &Misc::foTriggerOutEnabledChanged, this, &Self::triggerOutPortsEnabledChanged)
+                      << reread(m_misc, &Misc::pdInputFilterEnabledChanged, this, &Self::lowpassFilterEnabled,
+                                &Self::lowpassFilterEnabledChanged)
+                      << reread(m_misc, &Misc::pdInputFilterCutOffChanged, this, &Self::lowpassFilterCutoff,
+                                &Self::lowpassFilterCutoffChanged);
     }
     emit validChanged(valid());
 }
 
-ChAdvancedOptions::~ChAdvancedOptions() { binding::cutOff(this, m_ac, m_pd, m_misc); }
+ChAdvancedOptions::~ChAdvancedOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_ac && m_pd && m_misc; }
 
@@ -148,22 +150,22 @@ void Self::setLowpassFilterCutoff(double value)
 
 void Self::announceLevels()
 {
-    emit acLevelChanged(acLevel());
-    emit pdLevelChanged(pdLevel());
+    binding::inTurn(this).tell(&Self::acLevelChanged, &Self::acLevel).tell(&Self::pdLevelChanged, &Self::pdLevel);
 }
 
 void Self::announceAll()
 {
-    emit acLevelChanged(acLevel());
-    emit acGainChanged(acGain());
-    emit acAutoGainModeChanged(acAutoGainMode());
-    emit acAutoGainSettledChanged(acAutoGainSettled());
-    emit supportedACGainsChanged();
-    emit pdLevelChanged(pdLevel());
-    emit pdGainChanged(pdGain());
-    emit pdAutoGainModeChanged(pdAutoGainMode());
-    emit pdAutoGainSettledChanged(pdAutoGainSettled());
-    emit supportedPDGainsChanged();
+    binding::inTurn(this)
+        .tell(&Self::acLevelChanged, &Self::acLevel)
+        .tell(&Self::acGainChanged, &Self::acGain)
+        .tell(&Self::acAutoGainModeChanged, &Self::acAutoGainMode)
+        .tell(&Self::acAutoGainSettledChanged, &Self::acAutoGainSettled)
+        .tell(&Self::supportedACGainsChanged)
+        .tell(&Self::pdLevelChanged, &Self::pdLevel)
+        .tell(&Self::pdGainChanged, &Self::pdGain)
+        .tell(&Self::pdAutoGainModeChanged, &Self::pdAutoGainMode)
+        .tell(&Self::pdAutoGainSettledChanged, &Self::pdAutoGainSettled)
+        .tell(&Self::supportedPDGainsChanged);
 }
 
 #include "moc_ChAdvancedOptions.cpp"

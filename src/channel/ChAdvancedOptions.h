@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/CallThrottler.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -112,6 +113,7 @@ private:
     QPointer<qalvex::som::IPDEventChannel> m_pd;
     QPointer<qalvex::brisel::model::MiscChannelModel> m_misc;
     qalvex::utilities::CallThrottler<double> m_throttler;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChAdvancedOptions *)

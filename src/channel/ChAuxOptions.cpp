@@ -33,19 +33,17 @@ ChAuxOptions::ChAuxOptions(const SOM *som, qalvex::brisel::model::RootModel *roo
         return;
 
     m_channel = unit->auxChannel();
-    if (m_standard)
-        connect(m_standard, &QObject::destroyed, this, &Self::onValidChanged);
+    m_connections.onLossOf({m_standard, m_channel}, this, &Self::onValidChanged);
     if (!m_channel)
         return;
-    connect(m_channel, &QObject::destroyed, this, &Self::onValidChanged);
-    connect(m_channel, &IAuxChannel::deviceConnectedChanged, this, &Self::deviceConnectedChanged);
-    connect(m_channel, &IAuxChannel::receivedDataChanged, this,
-            [this](const KelvoCommand &command) { emit dataChanged(dataOf(command)); });
-    connect(m_channel, &IAuxChannel::serialNumberChanged, this,
-            [this](const SerialNumber &number) { emit serialNumberChanged(number.text()); });
+    m_connections << connect(m_channel, &IAuxChannel::deviceConnectedChanged, this, &Self::deviceConnectedChanged)
+                  << connect(m_channel, &IAuxChannel::receivedDataChanged, this,
+                             [this](const KelvoCommand &command) { emit dataChanged(dataOf(command)); })
+                  << connect(m_channel, &IAuxChannel::serialNumberChanged, this,
+                             [this](const SerialNumber &number) { emit serialNumberChanged(number.text()); });
 }
 
-ChAuxOptions::~ChAuxOptions() { binding::cutOff(this, m_standard, m_channel); }
+ChAuxOptions::~ChAuxOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_standard && m_channel; }
 bool Self::deviceConnected() const { return valid() && m_channel->deviceConnected(); }
@@ -64,12 +62,10 @@ void Self::sendCommand(uchar cmd, const QByteArray &data)
 
 void Self::onValidChanged()
 {
-    const QPointer alive(this);
-    emit validChanged(valid());
-    if (!alive)
-        return;
-    emit deviceConnectedChanged(deviceConnected());
-    emit serialNumberChanged(serialNumber());
+    binding::inTurn(this)
+        .tell(&Self::validChanged, &Self::valid)
+        .tell(&Self::deviceConnectedChanged, &Self::deviceConnected)
+        .tell(&Self::serialNumberChanged, &Self::serialNumber);
 }
 
 #include "moc_ChAuxOptions.cpp"

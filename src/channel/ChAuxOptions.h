@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -48,4 +49,5 @@ private slots:
 private:
     QPointer<qalvex::brisel::model::StandardModel> m_standard;
     QPointer<qalvex::som::IAuxChannel> m_channel;
+    binding::Connections m_connections;
 };

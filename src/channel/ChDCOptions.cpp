@@ -40,29 +40,32 @@ ChDCOptions::ChDCOptions(RootModel *root, ChannelGroupNode *node, QObject *paren
     connect(this, &Self::validChanged, this, &Self::announceAll);
 }
 
-ChDCOptions::~ChDCOptions()
-{
-    binding::cutOff(this, m_config, m_measurement, m_exports, m_pdExporterConnections, m_dcExporterConnections);
-}
+ChDCOptions::~ChDCOptions() { binding::cutOff(this, m_connections, m_pdExporterConnections, m_dcExporterConnections); }
 
 void Self::followConfig()
 {
     if (!m_config)
         return;
-    connect(m_config, &Config::dcThresholdChargeChanged, this, &Self::pdThresholdChargeChanged);
-    connect(m_config, &Config::dcThresholdVoltageChanged, this, &Self::pdThresholdVoltageChanged);
+    m_connections << connect(m_config, &Config::dcThresholdChargeChanged, this, &Self::pdThresholdChargeChanged)
+                  << connect(m_config, &Config::dcThresholdVoltageChanged, this, &Self::pdThresholdVoltageChanged);
 
-    connect(m_config, &Config::counter1EnabledChanged, this, &Self::counter1EnabledChanged);
-    connect(m_config, &Config::counter1ChargeThresholdChanged, this, &Self::counter1ThresholdChargeChanged);
-    connect(m_config, &Config::counter1VoltageThresholdChanged, this, &Self::counter1ThresholdVoltageChanged);
-    connect(m_config, &Config::counter1LimitChanged, this, &Self::counter1LimitChanged);
-    reread(m_config, &Config::counter1DurationChanged, this, &Self::counter1Duration, &Self::counter1DurationChanged);
+    m_connections << connect(m_config, &Config::counter1EnabledChanged, this, &Self::counter1EnabledChanged)
+                  << connect(m_config, &Config::counter1ChargeThresholdChanged, this,
+                             &Self::counter1ThresholdChargeChanged)
+                  << connect(m_config, &Config::counter1VoltageThresholdChanged, this,
+                             &Self::counter1ThresholdVoltageChanged)
+                  << connect(m_config, &Config::counter1LimitChanged, this, &Self::counter1LimitChanged)
+                  << reread(m_config, &Config::counter1DurationChanged, this, &Self::counter1Duration,
+                            &Self::counter1DurationChanged);
 
-    connect(m_config, &Config::counter2EnabledChanged, this, &Self::counter2EnabledChanged);
-    connect(m_config, &Config::counter2ChargeThresholdChanged, this, &Self::counter2ThresholdChargeChanged);
-    connect(m_config, &Config::counter2VoltageThresholdChanged, this, &Self::counter2ThresholdVoltageChanged);
-    connect(m_config, &Config::counter2LimitChanged, this, &Self::counter2LimitChanged);
-    reread(m_config, &Config::counter2DurationChanged, this, &Self::counter2Duration, &Self::counter2DurationChanged);
+    m_connections << connect(m_config, &Config::counter2EnabledChanged, this, &Self::counter2EnabledChanged)
+                  << connect(m_config, &Config::counter2ChargeThresholdChanged, this,
+                             &Self::counter2ThresholdChargeChanged)
+                  << connect(m_config, &Config::counter2VoltageThresholdChanged, this,
+                             &Self::counter2ThresholdVoltageChanged)
+                  << connect(m_config, &Config::counter2LimitChanged, this, &Self::counter2LimitChanged)
+                  << reread(m_config, &Config::counter2DurationChanged, this, &Self::counter2Duration,
+                            &Self::counter2DurationChanged);
 }
 
 void Self::followMeasurement()
@@ -72,17 +75,13 @@ void Self::followMeasurement()
     m_counter1 = m_measurement->counter1();
     m_counter2 = m_measurement->counter2();
 
-    reread(m_measurement, &DCMeasurement::enabledChanged, this, &Self::capturing, &Self::capturingChanged);
-    connect(m_measurement, &DCMeasurement::countersUpdated, this, [this] {
-        updateCounter1(m_measurement->counter1());
-        // The measurement may not have survived what a client did on hearing of the first.
-        if (m_measurement)
-            updateCounter2(m_measurement->counter2());
-    });
-    connect(m_measurement, &DCMeasurement::statsChanged, this, [this] {
-        if (valid())
-            announceStatistics();
-    });
+    m_connections << reread(m_measurement, &DCMeasurement::enabledChanged, this, &Self::capturing,
+                            &Self::capturingChanged)
+                  << connect(m_measurement, &DCMeasurement::countersUpdated, this, &Self::takeCounters)
+                  << connect(m_measurement, &DCMeasurement::statsChanged, this, [this] {
+                         if (valid())
+                             announceStatistics();
+                     });
 }
 
 void Self::followExports(ChannelGroupNode *node)
@@ -91,16 +90,17 @@ void Self::followExports(ChannelGroupNode *node)
         return;
     // Both take the exporter that the host has when they run: when an earlier receiver has it replaced again, the
     // news of the newer one comes here first.
-    connect(m_exports, &DCExportController::pdExporterChanged, this,
-            [this, node = QPointer(node)](const QPointer<ChannelGroupNode> &owner) {
-                if (!node || owner != node)
-                    return;
-                if (const auto exporter = m_exports->pdExporterForCgNode(node); exporter != m_pdExporter)
-                    replacePdExporter(exporter);
-            });
+    m_connections << connect(m_exports, &DCExportController::pdExporterChanged, this,
+                             [this, node = QPointer(node)](const QPointer<ChannelGroupNode> &owner) {
+                                 if (!node || owner != node)
+                                     return;
+                                 if (const auto exporter = m_exports->pdExporterForCgNode(node);
+                                     exporter != m_pdExporter)
+                                     replacePdExporter(exporter);
+                             });
     // Not only for the PD exporter held: the news may name one that this object has not heard of yet, or that the
     // host has already taken back. News for another channel changes nothing here, and so says nothing.
-    connect(m_exports, &DCExportController::dcExporterChanged, this, &Self::followHostsDcExporter);
+    m_connections << connect(m_exports, &DCExportController::dcExporterChanged, this, &Self::followHostsDcExporter);
     bindPdExporter(m_exports->pdExporterForCgNode(node));
     // One that was announced before this object existed can still fail.
     followDcExporter(dcExporter());
@@ -318,6 +318,15 @@ void Self::refreshDcExport()
     });
 }
 
+void Self::takeCounters()
+{
+    binding::inTurn(this).then([this] { updateCounter1(m_measurement->counter1()); }).then([this] {
+        // The measurement may not have survived what a client did on hearing of the first.
+        if (m_measurement)
+            updateCounter2(m_measurement->counter2());
+    });
+}
+
 void Self::updateCounter1(qulonglong value)
 {
     if (remember(m_counter1, value))
@@ -332,35 +341,37 @@ void Self::updateCounter2(qulonglong value)
 
 void Self::announceStatistics()
 {
-    emit totalNumberOfPDEventsChanged(totalNumberOfPDEvents());
-    emit runningCaptureTimeChanged(runningCaptureTime());
+    binding::inTurn(this)
+        .tell(&Self::totalNumberOfPDEventsChanged, &Self::totalNumberOfPDEvents)
+        .tell(&Self::runningCaptureTimeChanged, &Self::runningCaptureTime);
 }
 
 void Self::announceAll()
 {
-    emit capturingChanged(capturing());
-    emit counter1EnabledChanged(counter1Enabled());
-    emit counter2EnabledChanged(counter2Enabled());
-    emit pdThresholdChargeChanged(pdThresholdCharge());
-    emit counter1ThresholdChargeChanged(counter1ThresholdCharge());
-    emit counter2ThresholdChargeChanged(counter2ThresholdCharge());
-    emit pdThresholdVoltageChanged(pdThresholdVoltage());
-    emit counter1ThresholdVoltageChanged(counter1ThresholdVoltage());
-    emit counter2ThresholdVoltageChanged(counter2ThresholdVoltage());
-    emit counter1DurationChanged(counter1Duration());
-    emit counter2DurationChanged(counter2Duration());
-    emit counter1LimitChanged(counter1Limit());
-    emit counter2LimitChanged(counter2Limit());
-    announceStatistics();
-    emit exportingToCsvChanged(exportingToCsv());
-    emit pdCsvFileNameChanged(pdCsvFileName());
-    refreshDcFileName();
-    emit pdCsvErrorChanged(pdCsvError());
-    m_dcError.always(this, &Self::dcCsvError, &Self::dcCsvErrorChanged);
-    if (!valid()) {
-        updateCounter1(0);
-        updateCounter2(0);
-    }
+    binding::inTurn(this)
+        .tell(&Self::capturingChanged, &Self::capturing)
+        .tell(&Self::counter1EnabledChanged, &Self::counter1Enabled)
+        .tell(&Self::counter2EnabledChanged, &Self::counter2Enabled)
+        .tell(&Self::pdThresholdChargeChanged, &Self::pdThresholdCharge)
+        .tell(&Self::counter1ThresholdChargeChanged, &Self::counter1ThresholdCharge)
+        .tell(&Self::counter2ThresholdChargeChanged, &Self::counter2ThresholdCharge)
+        .tell(&Self::pdThresholdVoltageChanged, &Self::pdThresholdVoltage)
+        .tell(&Self::counter1ThresholdVoltageChanged, &Self::counter1ThresholdVoltage)
+        .tell(&Self::counter2ThresholdVoltageChanged, &Self::counter2ThresholdVoltage)
+        .tell(&Self::counter1DurationChanged, &Self::counter1Duration)
+        .tell(&Self::counter2DurationChanged, &Self::counter2Duration)
+        .tell(&Self::counter1LimitChanged, &Self::counter1Limit)
+        .tell(&Self::counter2LimitChanged, &Self::counter2Limit)
+        .then([this] { announceStatistics(); })
+        .tell(&Self::exportingToCsvChanged, &Self::exportingToCsv)
+        .tell(&Self::pdCsvFileNameChanged, &Self::pdCsvFileName)
+        .then([this] { refreshDcFileName(); })
+        .tell(&Self::pdCsvErrorChanged, &Self::pdCsvError)
+        .then([this] { m_dcError.always(this, &Self::dcCsvError, &Self::dcCsvErrorChanged); })
+        .then([this] {
+            if (!valid())
+                binding::inTurn(this).then([this] { updateCounter1(0); }).then([this] { updateCounter2(0); });
+        });
 }
 
 #include "moc_ChDCOptions.cpp"

@@ -143,6 +143,7 @@ private:
     qalvex::brisel::model::CsvController *dcExporter() const;
     void refreshDcFileName();
     void refreshDcExport();
+    void takeCounters();
     void updateCounter1(qulonglong value);
     void updateCounter2(qulonglong value);
     void announceStatistics();
@@ -152,6 +153,7 @@ private:
     QPointer<qalvex::brisel::model::DCMeasurement> m_measurement;
     QPointer<qalvex::brisel::model::DCExportController> m_exports;
     QPointer<qalvex::brisel::model::CsvController> m_pdExporter;
+    binding::Connections m_connections;
     binding::Connections m_pdExporterConnections;
     binding::Connections m_dcExporterConnections;
     qulonglong m_counter1 = 0;

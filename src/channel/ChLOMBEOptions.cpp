@@ -21,32 +21,33 @@ ChLOMBEOptions::ChLOMBEOptions(RootModel *root, qalvex::som::ChannelGroupNode *n
     if (m_standard && m_pdNode) {
         m_filter = m_standard->pdFilterModel(m_pdNode);
         m_controller = m_standard->lombeController(m_pdNode);
-        binding::announceLossOf(this, m_filter, m_standard, m_pdNode);
-        connect(m_standard, &IStandardModel::pdPipeChanged, this, [this](const qalvex::som::PDEventChannelNode *owner) {
-            if (valid() && owner == m_pdNode)
-                emit combinedFilterEnabledChanged(combinedFilterEnabled());
-        });
+        m_connections << binding::announceLossOf(this, m_filter, m_standard, m_pdNode)
+                      << connect(m_standard, &IStandardModel::pdPipeChanged, this,
+                                 [this](const qalvex::som::PDEventChannelNode *owner) {
+                                     if (valid() && owner == m_pdNode)
+                                         emit combinedFilterEnabledChanged(combinedFilterEnabled());
+                                 });
     }
     followFilter();
     if (m_controller) {
-        binding::reread(m_controller, &VIRDAControllerBase::triggerThresholdChanged, this, &Self::triggerThreshold,
-                        &Self::triggerThresholdChanged);
+        m_connections << binding::reread(m_controller, &VIRDAControllerBase::triggerThresholdChanged, this,
+                                         &Self::triggerThreshold, &Self::triggerThresholdChanged);
     }
     emit validChanged(valid());
 }
 
-ChLOMBEOptions::~ChLOMBEOptions() { binding::cutOff(this, m_standard, m_pdNode, m_filter, m_controller); }
+ChLOMBEOptions::~ChLOMBEOptions() { binding::cutOff(this, m_connections); }
 
 void Self::followFilter()
 {
     if (!m_filter)
         return;
-    connect(m_filter, &Filter::is3BandEnabledChanged, this, &Self::lombeEnabledChanged);
-    connect(m_filter, &Filter::centerFrequencyChanged, this, &Self::fmChanged);
-    connect(m_filter, &Filter::leftAuxFrequencyChanged, this, &Self::faux1Changed);
-    connect(m_filter, &Filter::rightAuxFrequencyChanged, this, &Self::faux2Changed);
-    connect(m_filter, &Filter::availableBandwidthsChanged, this, &Self::supportedBandwidthsChanged);
-    connect(m_filter, &Filter::bandwidthChanged, this, &Self::bandwidthChanged);
+    m_connections << connect(m_filter, &Filter::is3BandEnabledChanged, this, &Self::lombeEnabledChanged)
+                  << connect(m_filter, &Filter::centerFrequencyChanged, this, &Self::fmChanged)
+                  << connect(m_filter, &Filter::leftAuxFrequencyChanged, this, &Self::faux1Changed)
+                  << connect(m_filter, &Filter::rightAuxFrequencyChanged, this, &Self::faux2Changed)
+                  << connect(m_filter, &Filter::availableBandwidthsChanged, this, &Self::supportedBandwidthsChanged)
+                  << connect(m_filter, &Filter::bandwidthChanged, this, &Self::bandwidthChanged);
 }
 
 bool Self::valid() const { return m_standard && m_pdNode && m_filter && m_controller; }
@@ -107,21 +108,23 @@ void Self::setCombinedFilterEnabled(bool enabled)
 
 void Self::announceBands()
 {
-    emit faux1Changed(faux1());
-    emit faux2Changed(faux2());
-    emit combinedFilterEnabledChanged(combinedFilterEnabled());
+    binding::inTurn(this)
+        .tell(&Self::faux1Changed, &Self::faux1)
+        .tell(&Self::faux2Changed, &Self::faux2)
+        .tell(&Self::combinedFilterEnabledChanged, &Self::combinedFilterEnabled);
 }
 
 void Self::announceAll()
 {
-    emit lombeEnabledChanged(lombeEnabled());
-    emit fmChanged(fm());
-    emit faux1Changed(faux1());
-    emit faux2Changed(faux2());
-    emit bandwidthChanged(bandwidth());
-    emit supportedBandwidthsChanged();
-    emit combinedFilterEnabledChanged(combinedFilterEnabled());
-    emit triggerThresholdChanged(triggerThreshold());
+    binding::inTurn(this)
+        .tell(&Self::lombeEnabledChanged, &Self::lombeEnabled)
+        .tell(&Self::fmChanged, &Self::fm)
+        .tell(&Self::faux1Changed, &Self::faux1)
+        .tell(&Self::faux2Changed, &Self::faux2)
+        .tell(&Self::bandwidthChanged, &Self::bandwidth)
+        .tell(&Self::supportedBandwidthsChanged)
+        .tell(&Self::combinedFilterEnabledChanged, &Self::combinedFilterEnabled)
+        .tell(&Self::triggerThresholdChanged, &Self::triggerThreshold);
 }
 
 #include "moc_ChLOMBEOptions.cpp"

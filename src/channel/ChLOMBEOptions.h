@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -73,6 +74,7 @@ private:
     QPointer<qalvex::som::PDEventChannelNode> m_pdNode;
     QPointer<qalvex::brisel::model::PDFilterModel> m_filter;
     QPointer<qalvex::brisel::model::LOMBEController> m_controller;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChLOMBEOptions *)

@@ -41,7 +41,7 @@ ChMeasurementSetup::ChMeasurementSetup(RootModel *root, qalvex::som::ChannelGrou
         return;
 
     const auto follow = [this](auto signal, auto getter, auto changed) {
-        binding::reread(m_controller, signal, this, getter, changed);
+        m_connections << binding::reread(m_controller, signal, this, getter, changed);
     };
     follow(&Controller::phaseOffsetRadChanged, &Self::phaseOffsetRad, &Self::phaseOffsetRadChanged);
     follow(&Controller::invertChanged, &Self::invertPolarity, &Self::invertPolarityChanged);
@@ -57,7 +57,7 @@ ChMeasurementSetup::ChMeasurementSetup(RootModel *root, qalvex::som::ChannelGrou
     follow(&Controller::couplingUnitChanged, &Self::couplingUnitIndex, &Self::couplingUnitIndexChanged);
 }
 
-ChMeasurementSetup::~ChMeasurementSetup() { binding::cutOff(this, m_controller); }
+ChMeasurementSetup::~ChMeasurementSetup() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return !m_controller.isNull(); }
 bool Self::offersChoices() const { return valid() && !m_controller->setupLocked(); }
@@ -175,20 +175,21 @@ void Self::setRatio(double ratio)
 
 void Self::announceAll()
 {
-    emit invertPolarityChanged(invertPolarity());
-    emit phaseOffsetRadChanged(phaseOffsetRad());
-    emit sensorTypeIndexChanged(sensorTypeIndex());
-    emit sensorTypeNamesChanged(sensorTypeNames());
-    emit deviceIndexChanged(deviceIndex());
-    emit availableDevicesChanged(availableDevices());
-    emit needsCouplingCapacitanceChanged(needsCouplingCapacitance());
-    emit needsHvCapacitanceChanged(needsHvCapacitance());
-    emit needsRatioChanged(needsRatio());
-    emit couplingCapacitanceChanged(couplingCapacitance());
-    emit hvCapacitanceChanged(hvCapacitance());
-    emit ratioChanged(ratio());
-    emit couplingUnitIndexChanged(couplingUnitIndex());
-    emit availableCouplingUnitsChanged(availableCouplingUnits());
+    binding::inTurn(this)
+        .tell(&Self::invertPolarityChanged, &Self::invertPolarity)
+        .tell(&Self::phaseOffsetRadChanged, &Self::phaseOffsetRad)
+        .tell(&Self::sensorTypeIndexChanged, &Self::sensorTypeIndex)
+        .tell(&Self::sensorTypeNamesChanged, &Self::sensorTypeNames)
+        .tell(&Self::deviceIndexChanged, &Self::deviceIndex)
+        .tell(&Self::availableDevicesChanged, &Self::availableDevices)
+        .tell(&Self::needsCouplingCapacitanceChanged, &Self::needsCouplingCapacitance)
+        .tell(&Self::needsHvCapacitanceChanged, &Self::needsHvCapacitance)
+        .tell(&Self::needsRatioChanged, &Self::needsRatio)
+        .tell(&Self::couplingCapacitanceChanged, &Self::couplingCapacitance)
+        .tell(&Self::hvCapacitanceChanged, &Self::hvCapacitance)
+        .tell(&Self::ratioChanged, &Self::ratio)
+        .tell(&Self::couplingUnitIndexChanged, &Self::couplingUnitIndex)
+        .tell(&Self::availableCouplingUnitsChanged, &Self::availableCouplingUnits);
 }
 
 #include "moc_ChMeasurementSetup.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -92,4 +93,5 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::ACMeasurementSetupController> m_controller;
+    binding::Connections m_connections;
 };

@@ -18,20 +18,21 @@ ChPDLocalizationOptions::ChPDLocalizationOptions(RootModel *root, qalvex::som::C
         m_controller = root->standardModel().pdLocalizationController(pdNode);
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller);
+    m_connections << binding::announceLossOf(this, m_controller);
     if (m_controller) {
-        connect(m_controller, &Controller::rPointTimeChanged, this, m_throttler);
-        connect(m_controller, &Controller::rPointDistanceChanged, this, m_throttler);
-        connect(m_controller, &Controller::maxSignalPropTimeChanged, this, m_throttler);
-        connect(m_controller, &Controller::correlationDepthChanged, this, &Self::correlationDepthChanged);
-        connect(m_controller, &Controller::cableLengthChanged, this, &Self::cableLengthChanged);
-        connect(m_controller, &Controller::propagationSpeedChanged, this, &Self::propagationSpeedChanged);
-        connect(m_controller, &Controller::ditheringEnabledChanged, this, &Self::ditheringEnabledChanged);
+        m_connections
+            << connect(m_controller, &Controller::rPointTimeChanged, this, m_throttler)
+            << connect(m_controller, &Controller::rPointDistanceChanged, this, m_throttler)
+            << connect(m_controller, &Controller::maxSignalPropTimeChanged, this, m_throttler)
+            << connect(m_controller, &Controller::correlationDepthChanged, this, &Self::correlationDepthChanged)
+            << connect(m_controller, &Controller::cableLengthChanged, this, &Self::cableLengthChanged)
+            << connect(m_controller, &Controller::propagationSpeedChanged, this, &Self::propagationSpeedChanged)
+            << connect(m_controller, &Controller::ditheringEnabledChanged, this, &Self::ditheringEnabledChanged);
     }
     emit validChanged(valid());
 }
 
-ChPDLocalizationOptions::~ChPDLocalizationOptions() { binding::cutOff(this, m_controller); }
+ChPDLocalizationOptions::~ChPDLocalizationOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return !m_controller.isNull(); }
 double Self::localizationTime() const { return valid() ? m_controller->rPointTime() : noValue; }
@@ -100,20 +101,22 @@ void Self::calibratePropagationSpeed()
 
 void Self::announceResults()
 {
-    emit localizationTimeChanged(localizationTime());
-    emit timeUncertainityChanged(timeUncertainity());
-    emit distanceFromSourceChanged(distanceFromSource());
-    emit distanceUncertainityChanged(distanceUncertainity());
-    emit maxSignalPropagationTimeChanged(maxSignalPropagationTime());
+    binding::inTurn(this)
+        .tell(&Self::localizationTimeChanged, &Self::localizationTime)
+        .tell(&Self::timeUncertainityChanged, &Self::timeUncertainity)
+        .tell(&Self::distanceFromSourceChanged, &Self::distanceFromSource)
+        .tell(&Self::distanceUncertainityChanged, &Self::distanceUncertainity)
+        .tell(&Self::maxSignalPropagationTimeChanged, &Self::maxSignalPropagationTime);
 }
 
 void Self::announceAll()
 {
-    announceResults();
-    emit correlationDepthChanged(correlationDepth());
-    emit cableLengthChanged(cableLength());
-    emit propagationSpeedChanged(propagationSpeed());
-    emit ditheringEnabledChanged(ditheringEnabled());
+    binding::inTurn(this)
+        .then([this] { announceResults(); })
+        .tell(&Self::correlationDepthChanged, &Self::correlationDepth)
+        .tell(&Self::cableLengthChanged, &Self::cableLength)
+        .tell(&Self::propagationSpeedChanged, &Self::propagationSpeed)
+        .tell(&Self::ditheringEnabledChanged, &Self::ditheringEnabled);
 }
 
 #include "moc_ChPDLocalizationOptions.cpp"

@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/CallThrottler.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -75,6 +76,7 @@ private:
 
     QPointer<qalvex::brisel::model::PDLocalizationController> m_controller;
     qalvex::utilities::CallThrottler<> m_throttler;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChPDLocalizationOptions *)

@@ -21,18 +21,17 @@ ChRIVOptions::ChRIVOptions(RootModel *root, qalvex::som::ChannelGroupNode *node,
     findHostObjects(root);
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_standard, m_node, m_channel, m_tableau, m_calibration);
-    if (m_channel)
-        binding::reread(m_channel, &IRIVChannel::dwellTimeChanged, this, &Self::dwellTime, &Self::dwellTimeChanged);
-    binding::followCalibrationDate(m_calibration, this, &Self::onLastCalibrationDateChanged);
+    m_connections << binding::announceLossOf(this, m_standard, m_node, m_channel, m_tableau, m_calibration);
+    if (m_channel) {
+        m_connections << binding::reread(m_channel, &IRIVChannel::dwellTimeChanged, this, &Self::dwellTime,
+                                         &Self::dwellTimeChanged);
+    }
+    m_connections << binding::followCalibrationDate(m_calibration, this, &Self::onLastCalibrationDateChanged);
     followMeasurement();
     emit validChanged(valid());
 }
 
-ChRIVOptions::~ChRIVOptions()
-{
-    binding::cutOff(this, m_standard, m_node, m_channel, m_tableau, m_calibration, m_filter);
-}
+ChRIVOptions::~ChRIVOptions() { binding::cutOff(this, m_connections); }
 
 void Self::findHostObjects(RootModel *root)
 {
@@ -57,12 +56,13 @@ void Self::followMeasurement()
     for (const auto signal :
          {&Tableau::rmsVoltageChanged, &Tableau::peakVoltageChanged, &Tableau::quasiPeakVoltageChanged,
           &Tableau::filterFillRatioChanged, &Tableau::rivPulseRateChanged})
-        connect(m_tableau, signal, this, m_throttler);
-    connect(m_filter, &Filter::rivCenterFrequencyChanged, this, m_throttler);
-    connect(m_filter, &Filter::rivEnabledChanged, this, &Self::rivEnabledChanged);
-    connect(m_filter, &Filter::rivBandwidthChanged, this, &Self::rivBandwidthChanged);
-    connect(m_filter, &Filter::availableRivBandwidthsChanged, this, &Self::supportedBandwidthsChanged);
-    connect(m_channel, &IRIVChannel::calibrationFactorChanged, this, &Self::rivCalibrationFactorChanged);
+        m_connections << connect(m_tableau, signal, this, m_throttler);
+    m_connections << connect(m_filter, &Filter::rivCenterFrequencyChanged, this, m_throttler)
+                  << connect(m_filter, &Filter::rivEnabledChanged, this, &Self::rivEnabledChanged)
+                  << connect(m_filter, &Filter::rivBandwidthChanged, this, &Self::rivBandwidthChanged)
+                  << connect(m_filter, &Filter::availableRivBandwidthsChanged, this, &Self::supportedBandwidthsChanged)
+                  << connect(m_channel, &IRIVChannel::calibrationFactorChanged, this,
+                             &Self::rivCalibrationFactorChanged);
 }
 
 bool Self::valid() const
@@ -129,39 +129,45 @@ void Self::setDwellTime(double dwellTime)
     if (!valid())
         return;
     const double before = this->dwellTime();
-    m_selection->setDwellTimeFor(qalvex::utilities::Timespan::fromSeconds(dwellTime), m_node->address());
-
-    // The host announces a change, but says nothing when it keeps its value.
-    if (const double now = this->dwellTime(); now != dwellTime && now == before)
-        emit dwellTimeChanged(now);
+    binding::inTurn(this)
+        .then([&] {
+            m_selection->setDwellTimeFor(qalvex::utilities::Timespan::fromSeconds(dwellTime), m_node->address());
+        })
+        .then([&] {
+            // The host announces a change, but says nothing when it keeps its value.
+            if (const double now = this->dwellTime(); now != dwellTime && now == before)
+                emit dwellTimeChanged(now);
+        });
 }
 
 void Self::onLastCalibrationDateChanged() { binding::announceCalibrationDate(this, m_lastCalibrationDate); }
 
 void Self::announceLiveValues()
 {
-    emit vRivRmsChanged(vRivRms());
-    emit fRivChanged(fRiv());
-    emit vRivPkBySqrt2Changed(vRivPkBySqrt2());
-    emit vRivQuasiPeakChanged(vRivQuasiPeak());
-    emit filterFillRatioChanged(filterFillRatio());
-    emit rivPulseRateChanged(rivPulseRate());
+    binding::inTurn(this)
+        .tell(&Self::vRivRmsChanged, &Self::vRivRms)
+        .tell(&Self::fRivChanged, &Self::fRiv)
+        .tell(&Self::vRivPkBySqrt2Changed, &Self::vRivPkBySqrt2)
+        .tell(&Self::vRivQuasiPeakChanged, &Self::vRivQuasiPeak)
+        .tell(&Self::filterFillRatioChanged, &Self::filterFillRatio)
+        .tell(&Self::rivPulseRateChanged, &Self::rivPulseRate);
 }
 
 void Self::announceAll()
 {
-    emit rivEnabledChanged(rivEnabled());
-    emit vRivRmsChanged(vRivRms());
-    emit rivBandwidthChanged(rivBandwidth());
-    emit fRivChanged(fRiv());
-    emit rivCalibrationFactorChanged(rivCalibrationFactor());
-    emit supportedBandwidthsChanged();
-    emit vRivPkBySqrt2Changed(vRivPkBySqrt2());
-    emit vRivQuasiPeakChanged(vRivQuasiPeak());
-    emit dwellTimeChanged(dwellTime());
-    emit filterFillRatioChanged(filterFillRatio());
-    emit rivPulseRateChanged(rivPulseRate());
-    onLastCalibrationDateChanged();
+    binding::inTurn(this)
+        .tell(&Self::rivEnabledChanged, &Self::rivEnabled)
+        .tell(&Self::vRivRmsChanged, &Self::vRivRms)
+        .tell(&Self::rivBandwidthChanged, &Self::rivBandwidth)
+        .tell(&Self::fRivChanged, &Self::fRiv)
+        .tell(&Self::rivCalibrationFactorChanged, &Self::rivCalibrationFactor)
+        .tell(&Self::supportedBandwidthsChanged)
+        .tell(&Self::vRivPkBySqrt2Changed, &Self::vRivPkBySqrt2)
+        .tell(&Self::vRivQuasiPeakChanged, &Self::vRivQuasiPeak)
+        .tell(&Self::dwellTimeChanged, &Self::dwellTime)
+        .tell(&Self::filterFillRatioChanged, &Self::filterFillRatio)
+        .tell(&Self::rivPulseRateChanged, &Self::rivPulseRate)
+        .then([this] { onLastCalibrationDateChanged(); });
 }
 
 #include "moc_ChRIVOptions.cpp"

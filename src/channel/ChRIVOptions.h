@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/CallThrottler.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QDateTime>
 #include <QObject>
@@ -100,6 +101,7 @@ private:
     QPointer<qalvex::som::IRIVChannel> m_channel;
     qalvex::utilities::CallThrottler<double> m_throttler;
     QDateTime m_lastCalibrationDate;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChRIVOptions *)

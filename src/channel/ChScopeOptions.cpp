@@ -21,7 +21,7 @@ namespace {
 
 constexpr int noIndex = -1;
 
-/// The rectangle owns its updater and its validator, and does not depend on the options that made it.
+/// The rectangle owns its updater, the updater its validator, and neither depends on the options that made it.
 AutomationRectangle *makeAreaOfInterest(Selection *model)
 {
     auto *updater = new GateUpdater;
@@ -30,7 +30,7 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
     auto *area = new AutomationRectangle(validator->hasSelection(), validator->hasSelectionModel(), first.xFrom(),
                                          first.xTo(), first.yFrom(), first.yTo(), noIndex, updater, nullptr);
     updater->setParent(area);
-    validator->setParent(area);
+    validator->setParent(updater);
 
     const auto showSelection = [model = QPointer(model), updater] {
         if (!model || !model->selection())
@@ -45,12 +45,11 @@ AutomationRectangle *makeAreaOfInterest(Selection *model)
         const Gate selection = model->selection().value_or(Gate(-1.0, -1.0, -1.0, -1.0));
         model->setSelection(binding::withEdgeInDegrees(selection, edge, value));
     };
-    const auto deleted = [model, updater = QPointer(updater), showSelection] {
-        model->resetSelection();
-        if (updater)
-            emit updater->gateResurrected(noIndex);
-        if (updater)
-            showSelection();
+    const auto deleted = [model, updater, showSelection] {
+        binding::inTurn(updater)
+            .then([model] { model->resetSelection(); })
+            .then([updater] { emit updater->gateResurrected(noIndex); })
+            .then(showSelection);
     };
     area->setOwner(model, edited, deleted);
     return area;
@@ -70,30 +69,33 @@ ChScopeOptions::ChScopeOptions(RootModel *root, qalvex::som::ChannelGroupNode *n
     }
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_properties, m_scope, m_pd);
+    m_connections << binding::announceLossOf(this, m_properties, m_scope, m_pd);
     if (m_properties) {
-        binding::reread(m_properties, &ChannelGroupPropertiesItem::scopeChannelEnabledChanged, this, &Self::enabled,
-                        &Self::enabledChanged);
+        m_connections << binding::reread(m_properties, &ChannelGroupPropertiesItem::scopeChannelEnabledChanged, this,
+                                         &Self::enabled, &Self::enabledChanged);
     }
     followScope();
-    if (m_pd)
-        connect(m_pd, &qalvex::som::IPDEventChannel::bandwidthChanged, this, &Self::supportedTriggerModesChanged);
+    if (m_pd) {
+        m_connections << connect(m_pd, &qalvex::som::IPDEventChannel::bandwidthChanged, this,
+                                 &Self::supportedTriggerModesChanged);
+    }
     emit validChanged(valid());
 }
 
-ChScopeOptions::~ChScopeOptions() { binding::cutOff(this, m_properties, m_scope, m_pd); }
+ChScopeOptions::~ChScopeOptions() { binding::cutOff(this, m_connections); }
 
 void Self::followScope()
 {
     if (!m_scope)
         return;
-    binding::reread(m_scope, &Scope::triggerModeChanged, this, &Self::triggerMode, &Self::triggerModeChanged);
-    binding::reread(m_scope, &Scope::triggerSlopeChanged, this, &Self::triggerSlope, &Self::triggerSlopeChanged);
-    connect(m_scope, &Scope::averagingCountChanged, this, &Self::averagingModeChanged);
-    connect(m_scope, &Scope::triggerThresholdChanged, this, &Self::triggerThresholdChanged);
-    binding::forwardSeconds(m_scope, &Scope::preTriggerTimeChanged, this, &Self::preTriggerTimeChanged);
-    connect(m_scope, &Scope::supportedTriggerModesChanged, this, &Self::supportedTriggerModesChanged);
-    connect(m_scope, &Scope::supportedTriggerSlopesChanged, this, &Self::supportedTriggerSlopesChanged);
+    m_connections
+        << binding::reread(m_scope, &Scope::triggerModeChanged, this, &Self::triggerMode, &Self::triggerModeChanged)
+        << binding::reread(m_scope, &Scope::triggerSlopeChanged, this, &Self::triggerSlope, &Self::triggerSlopeChanged)
+        << connect(m_scope, &Scope::averagingCountChanged, this, &Self::averagingModeChanged)
+        << connect(m_scope, &Scope::triggerThresholdChanged, this, &Self::triggerThresholdChanged)
+        << binding::forwardSeconds(m_scope, &Scope::preTriggerTimeChanged, this, &Self::preTriggerTimeChanged)
+        << connect(m_scope, &Scope::supportedTriggerModesChanged, this, &Self::supportedTriggerModesChanged)
+        << connect(m_scope, &Scope::supportedTriggerSlopesChanged, this, &Self::supportedTriggerSlopesChanged);
 }
 
 bool Self::valid() const { return m_scope && m_pd && m_properties && m_selection; }
@@ -172,14 +174,15 @@ void Self::setEnabled(bool enabled)
 
 void Self::announceAll()
 {
-    emit supportedTriggerModesChanged();
-    emit triggerModeChanged(triggerMode());
-    emit supportedTriggerSlopesChanged();
-    emit triggerSlopeChanged(triggerSlope());
-    emit averagingModeChanged(averagingMode());
-    emit triggerThresholdChanged(triggerThreshold());
-    emit preTriggerTimeChanged(preTriggerTime());
-    emit enabledChanged(enabled());
+    binding::inTurn(this)
+        .tell(&Self::supportedTriggerModesChanged)
+        .tell(&Self::triggerModeChanged, &Self::triggerMode)
+        .tell(&Self::supportedTriggerSlopesChanged)
+        .tell(&Self::triggerSlopeChanged, &Self::triggerSlope)
+        .tell(&Self::averagingModeChanged, &Self::averagingMode)
+        .tell(&Self::triggerThresholdChanged, &Self::triggerThreshold)
+        .tell(&Self::preTriggerTimeChanged, &Self::preTriggerTime)
+        .tell(&Self::enabledChanged, &Self::enabled);
 }
 
 #include "moc_ChScopeOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -106,6 +107,7 @@ private:
     QPointer<qalvex::brisel::model::ChannelGroupPropertiesItem> m_properties;
     QPointer<qalvex::brisel::model::PDScopeTriggerSelectionModel> m_selection;
     QPointer<qalvex::brisel::model::diagram::PDScopeDiagramChannelConfig> m_diagram;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChScopeOptions *)

@@ -26,14 +26,14 @@ ChScopeSnapshot::ChScopeSnapshot(qalvex::brisel::model::diagram::PDScopeDiagramC
     connect(this, &Self::validChanged, this, &Self::announceData);
     m_scope = config ? config->pdScope() : nullptr;
     if (m_scope) {
-        binding::announceLossOf(this, m_scope);
-        connect(m_scope, &qalvex::algo::pd::PDScope::plottableChanged, this, &Self::takeTrace);
+        m_connections << binding::announceLossOf(this, m_scope)
+                      << connect(m_scope, &qalvex::algo::pd::PDScope::plottableChanged, this, &Self::takeTrace);
         m_bound = true;
     }
     emit validChanged(valid());
 }
 
-ChScopeSnapshot::~ChScopeSnapshot() { binding::cutOff(this, m_scope); }
+ChScopeSnapshot::~ChScopeSnapshot() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_bound; }
 bool Self::enabled() const { return valid() && m_enabled; }

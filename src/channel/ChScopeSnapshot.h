@@ -4,6 +4,7 @@
 #include <basekit/Time.h>
 #include <binding/HostTypes.h>
 #include <binding/Values.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -68,6 +69,7 @@ private:
     double m_resolution = binding::noValue;
     double m_triggerTimeOffset = 0.0;
     qalvex::utilities::Timestamp m_time;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChScopeSnapshot *)

@@ -25,13 +25,13 @@ ChTestGeneratorOptions::ChTestGeneratorOptions(RootModel *root, qalvex::som::Cha
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
     if (m_misc) {
-        connect(m_misc, &MiscChannelModel::testGeneratorEnabledChanged, this, &Self::enabledChanged);
-        binding::reread(m_misc, &MiscChannelModel::testGeneratorFrequencyChanged, this, &Self::frequency,
-                        &Self::frequencyChanged);
+        m_connections << connect(m_misc, &MiscChannelModel::testGeneratorEnabledChanged, this, &Self::enabledChanged)
+                      << binding::reread(m_misc, &MiscChannelModel::testGeneratorFrequencyChanged, this,
+                                         &Self::frequency, &Self::frequencyChanged);
     }
 }
 
-ChTestGeneratorOptions::~ChTestGeneratorOptions() { binding::cutOff(this, m_misc); }
+ChTestGeneratorOptions::~ChTestGeneratorOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return !m_misc.isNull(); }
 bool Self::enabled() const { return valid() && m_misc->testGeneratorEnabled(); }
@@ -61,8 +61,7 @@ void Self::setFrequency(TestGeneratorFrequency frequency)
 
 void Self::announceAll()
 {
-    emit frequencyChanged(frequency());
-    emit enabledChanged(enabled());
+    binding::inTurn(this).tell(&Self::frequencyChanged, &Self::frequency).tell(&Self::enabledChanged, &Self::enabled);
 }
 
 #include "moc_ChTestGeneratorOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -51,4 +52,5 @@ private:
 
     QPointer<qalvex::brisel::model::MiscChannelModel> m_misc;
     QPointer<qalvex::brisel::model::StandardModel> m_standard;
+    binding::Connections m_connections;
 };

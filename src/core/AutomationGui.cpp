@@ -112,8 +112,9 @@ WindowViewModel *Self::activeWindow() const
 
 void Self::announceAll()
 {
-    emit activePageChanged(activePage());
-    emit languageChanged(language());
+    binding::inTurn(this)
+        .tell(&Self::activePageChanged, &Self::activePage)
+        .tell(&Self::languageChanged, &Self::language);
 }
 
 #include "moc_AutomationGui.cpp"

@@ -55,8 +55,7 @@ void Self::setActiveProfile(const QString &activeProfile)
 
 void Self::announceAll()
 {
-    emit availableProfilesChanged();
-    emit activeProfileChanged(activeProfile());
+    binding::inTurn(this).tell(&Self::availableProfilesChanged).tell(&Self::activeProfileChanged, &Self::activeProfile);
 }
 
 #include "moc_AutomationProfile.cpp"

@@ -18,15 +18,15 @@ QelAcquisitionUnitCollection::QelAcquisitionUnitCollection(const SOM *som, qalve
     , m_som(som)
 {
     binding::announceListOf(this, &Self::acquisitionUnitsChanged, m_debounce);
-    binding::announceLossOf(this, som, root);
+    m_connections << binding::announceLossOf(this, som, root);
     if (som) {
         for (const auto signal : {&SOM::auNodeAdded, &SOM::auNodeRemoved})
-            connect(som, signal, this, [this] { m_debounce.start(); });
+            m_connections << connect(som, signal, this, [this] { m_debounce.start(); });
     }
     emit validChanged(valid());
 }
 
-QelAcquisitionUnitCollection::~QelAcquisitionUnitCollection() { binding::cutOff(this, m_som, m_root); }
+QelAcquisitionUnitCollection::~QelAcquisitionUnitCollection() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_som && m_root; }
 

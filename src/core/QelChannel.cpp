@@ -72,10 +72,8 @@ void Self::makeConnections(const SOM *som, RootModel *root, ChannelGroupNode *no
     }
 
     // A client may let go of a channel as soon as it hears that the channel is gone.
-    const QPointer alive(this);
-    m_validity.always(this, &Self::valid, &Self::validChanged);
-    if (alive)
-        onSyncSourceChanged();
+    const auto announceValidity = [this] { m_validity.always(this, &Self::valid, &Self::validChanged); };
+    binding::inTurn(this).then(announceValidity).then([this] { onSyncSourceChanged(); });
 }
 
 void Self::onChannelGroupNodeRemoved(const QPointer<ChannelGroupNode> &node)

@@ -15,18 +15,15 @@ QelChannelCollection::QelChannelCollection(const qalvex::som::SOM *som, RootMode
     , m_som(som)
 {
     binding::announceListOf(this, &Self::channelsChanged, m_debounce);
-    binding::announceLossOf(this, som, root);
+    m_connections << binding::announceLossOf(this, som, root);
     if (root) {
         for (const auto signal : {&IStandardModel::cgNodeHandled, &IStandardModel::cgNodeRemoved})
-            connect(&root->standardModel(), signal, this, [this] { m_debounce.start(); });
+            m_connections << connect(&root->standardModel(), signal, this, [this] { m_debounce.start(); });
     }
     emit validChanged(valid());
 }
 
-QelChannelCollection::~QelChannelCollection()
-{
-    binding::cutOff(this, m_som, m_root, m_root ? &m_root->standardModel() : nullptr);
-}
+QelChannelCollection::~QelChannelCollection() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_som && m_root; }
 

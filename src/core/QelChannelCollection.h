@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -49,6 +50,7 @@ private:
     QPointer<qalvex::brisel::model::RootModel> m_root;
     QPointer<const qalvex::som::SOM> m_som;
     QTimer m_debounce;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(QelChannelCollection *)

@@ -94,6 +94,10 @@ void Self::makeConnections(const SOM *som, RootModel *root)
 
     // A client may let go of the session on hearing any of these.
     binding::inTurn(this)
+        .then([this] {
+            if (valid())
+                updateInitialization(m_root->initializationComplete());
+        })
         .then([this] { updatePrimaryChannel(); })
         .then([this] { announceOnline(false); })
         .then([&] {
@@ -119,7 +123,6 @@ void Self::followHost()
         m_connections << connect(replay, &Replay::replayStateChanged, this, [this] { announceOnline(false); });
 
     m_connections << connect(m_root, &RootModel::initializationCompleteChanged, this, &Self::updateInitialization);
-    updateInitialization(m_root->initializationComplete());
 }
 
 // From the host, not from the signal: an earlier receiver may have answered the signal with a command, or destroyed

@@ -56,7 +56,8 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     Q_PROPERTY(SyncSource *internalTriggerSync READ internalTriggerSync CONSTANT)
     Q_PROPERTY(ReplayControls *replay READ replay CONSTANT)
     Q_PROPERTY(PDLocalizationControls *pdLocalization READ pdLocalization CONSTANT)
-    /// This channel object follows the host's selection.
+    /// The object follows the operator's selection. What was read from it stays with the channel of that moment:
+    /// `a.pd` keeps writing to L1 after `a.name` reads "L3".
     Q_PROPERTY(QelChannel *activeChannel READ activeChannel CONSTANT)
     Q_PROPERTY(QelChannelCollection *channelCollection READ channelCollection CONSTANT)
     Q_PROPERTY(QelAcquisitionUnitCollection *acquisitionUnitCollection READ acquisitionUnitCollection CONSTANT)

@@ -18,13 +18,13 @@ SyncSource::SyncSource(ISyncSource *source, const SOM *som, qalvex::brisel::mode
     binding::reread(this, &Self::validChanged, this, &Self::syncFreq, &Self::syncFreqChanged);
     if (valid())
         identify();
-    binding::announceLossOf(this, som, root, source);
+    m_connections << binding::announceLossOf(this, som, root, source);
     if (source)
         followFrequency();
     emit validChanged(valid());
 }
 
-SyncSource::~SyncSource() { binding::cutOff(this, m_som, m_root, m_source); }
+SyncSource::~SyncSource() { binding::cutOff(this, m_connections); }
 
 void Self::identify()
 {
@@ -46,15 +46,16 @@ void Self::identify()
 
 void Self::followFrequency()
 {
-    connect(m_source, &ISyncSource::frequencyChanged, this, [this](double frequency) {
+    m_connections << connect(m_source, &ISyncSource::frequencyChanged, this, [this](double frequency) {
         if (m_source->stabilizationEnabled())
             m_throttler(frequency);
     });
-    connect(m_source, &ISyncSource::unstabilizedFrequencyChanged, this, [this](double frequency) {
+    m_connections << connect(m_source, &ISyncSource::unstabilizedFrequencyChanged, this, [this](double frequency) {
         if (!m_source->stabilizationEnabled())
             m_throttler(frequency);
     });
-    connect(m_source, &ISyncSource::stabilizationEnabledChanged, this, [this] { m_throttler(syncFreq()); });
+    m_connections << connect(m_source, &ISyncSource::stabilizationEnabledChanged, this,
+                             [this] { m_throttler(syncFreq()); });
 }
 
 ISyncSource *Self::syncSource() const { return m_source; }

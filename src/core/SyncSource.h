@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/CallThrottler.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -61,6 +62,7 @@ private:
     QPointer<qalvex::som::ISyncSource> m_source;
     QString m_id;
     qalvex::utilities::CallThrottler<double> m_throttler;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(SyncSource *)

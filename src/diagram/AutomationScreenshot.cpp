@@ -1,5 +1,7 @@
 #include "AutomationScreenshot.h"
 
+#include <binding/Wiring.h>
+
 #include <QBuffer>
 
 #include <utility>
@@ -66,10 +68,7 @@ void Self::deliver()
     const int format = std::exchange(m_pendingFormat, 0);
     const QByteArray bytes = imageAs(static_cast<ScreenshotFormat>(format));
 
-    const QPointer alive(this);
-    emit imageChanged();
-    if (alive)
-        emit imageGenerated(bytes, format);
+    binding::inTurn(this).tell(&Self::imageChanged).then([&] { emit imageGenerated(bytes, format); });
 }
 
 #include "moc_AutomationScreenshot.cpp"

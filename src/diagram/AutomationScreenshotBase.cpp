@@ -2,6 +2,7 @@
 
 #include <binding/Logger.h>
 #include <binding/Teardown.h>
+#include <binding/Wiring.h>
 
 using qalvex::brisel::model::ScreenshotHandle;
 using Self = AutomationScreenshotBase;
@@ -13,12 +14,12 @@ AutomationScreenshotBase::AutomationScreenshotBase(Controller *controller, Contr
     , m_logger(qalvex::brisel::interfaces::logger())
 {
     if (m_handle)
-        connect(m_handle, &ScreenshotHandle::screenshotReady, this, &Self::onScreenshotReady);
+        m_connections << connect(m_handle, &ScreenshotHandle::screenshotReady, this, &Self::onScreenshotReady);
 }
 
 AutomationScreenshotBase::~AutomationScreenshotBase()
 {
-    binding::cutOff(this, m_handle);
+    binding::cutOff(this, m_connections);
     m_logger->debug("automation image {} dying", fmt::ptr(this));
     if (m_handle)
         m_handle->deleteLater();
@@ -42,10 +43,7 @@ void Self::onScreenshotReady(const QImage &img)
     m_image = img;
 
     // A client that has its image may ask for the next or destroy this object, so the signal carries a copy.
-    const QPointer alive(this);
-    emit qImageChanged(qImage());
-    if (alive)
-        emit hasImageChanged();
+    binding::inTurn(this).tell(&Self::qImageChanged, &Self::qImage).tell(&Self::hasImageChanged);
 }
 
 #include "moc_AutomationScreenshotBase.cpp"

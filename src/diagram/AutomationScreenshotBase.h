@@ -1,6 +1,7 @@
 #pragma once
 
 #include <ScriptBridgeExport.h>
+#include <binding/Wiring.h>
 #include <qelcore/Screenshots.h>
 
 #include <QImage>
@@ -44,6 +45,7 @@ private slots:
 
 private:
     QPointer<qalvex::brisel::model::ScreenshotHandle> m_handle;
+    binding::Connections m_connections;
     QImage m_image;
     /// A screenshot that is destroyed as the process exits may outlive the library's own pointer to the logger.
     std::shared_ptr<spdlog::logger> m_logger;

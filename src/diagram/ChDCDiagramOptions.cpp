@@ -1,6 +1,7 @@
 #include "ChDCDiagramOptions.h"
 
 #include <binding/Teardown.h>
+#include <binding/Wiring.h>
 #include <diagram/ChannelAddress.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
@@ -21,19 +22,20 @@ ChDCDiagramOptions::ChDCDiagramOptions(const SOM *som, RootModel *root, ChannelG
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
     if (m_config) {
-        connect(m_config, &Config::voltageAxisAutoScaleChanged, this, &Self::dcVoltageAxisAutoScaleChanged);
-        connect(m_config, &Config::voltageScaleChanged, this, &Self::dcVoltageAxisScaleChanged);
-        connect(m_config, &Config::voltageOffsetChanged, this, &Self::dcVoltageAxisOffsetChanged);
-        connect(m_config, &Config::pdAxisAutoScaleChanged, this, &Self::pdAxisAutoScaleChanged);
-        connect(m_config, &Config::chargeScaleChanged, this, &Self::pdAxisChargeScaleChanged);
-        connect(m_config, &Config::chargeOffsetChanged, this, &Self::pdAxisChargeOffsetChanged);
-        connect(m_config, &Config::pdVoltageScaleChanged, this, &Self::pdAxisVoltageScaleChanged);
-        connect(m_config, &Config::pdVoltageOffsetChanged, this, &Self::pdAxisVoltageOffsetChanged);
-        connect(m_config, &Config::voltageSourceChanged, this, &Self::dcVoltageSourceChanged);
+        m_connections << connect(m_config, &Config::voltageAxisAutoScaleChanged, this,
+                                 &Self::dcVoltageAxisAutoScaleChanged)
+                      << connect(m_config, &Config::voltageScaleChanged, this, &Self::dcVoltageAxisScaleChanged)
+                      << connect(m_config, &Config::voltageOffsetChanged, this, &Self::dcVoltageAxisOffsetChanged)
+                      << connect(m_config, &Config::pdAxisAutoScaleChanged, this, &Self::pdAxisAutoScaleChanged)
+                      << connect(m_config, &Config::chargeScaleChanged, this, &Self::pdAxisChargeScaleChanged)
+                      << connect(m_config, &Config::chargeOffsetChanged, this, &Self::pdAxisChargeOffsetChanged)
+                      << connect(m_config, &Config::pdVoltageScaleChanged, this, &Self::pdAxisVoltageScaleChanged)
+                      << connect(m_config, &Config::pdVoltageOffsetChanged, this, &Self::pdAxisVoltageOffsetChanged)
+                      << connect(m_config, &Config::voltageSourceChanged, this, &Self::dcVoltageSourceChanged);
     }
 }
 
-ChDCDiagramOptions::~ChDCDiagramOptions() { binding::cutOff(this, m_config); }
+ChDCDiagramOptions::~ChDCDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_som && m_root && m_config; }
 bool Self::dcVoltageAxisAutoScale() const { return valid() && m_config->voltageAxisAutoScale(); }
@@ -110,15 +112,16 @@ void Self::setDCVoltageSource(QelChannel *dcVoltageSource)
 
 void Self::announceAll()
 {
-    emit pdAxisAutoScaleChanged(pdAxisAutoScale());
-    emit dcVoltageAxisAutoScaleChanged(dcVoltageAxisAutoScale());
-    emit pdAxisChargeScaleChanged(pdAxisChargeScale());
-    emit pdAxisChargeOffsetChanged(pdAxisChargeOffset());
-    emit pdAxisVoltageScaleChanged(pdAxisVoltageScale());
-    emit pdAxisVoltageOffsetChanged(pdAxisVoltageOffset());
-    emit dcVoltageAxisScaleChanged(dcVoltageAxisScale());
-    emit dcVoltageAxisOffsetChanged(dcVoltageAxisOffset());
-    emit dcVoltageSourceChanged();
+    binding::inTurn(this)
+        .tell(&Self::pdAxisAutoScaleChanged, &Self::pdAxisAutoScale)
+        .tell(&Self::dcVoltageAxisAutoScaleChanged, &Self::dcVoltageAxisAutoScale)
+        .tell(&Self::pdAxisChargeScaleChanged, &Self::pdAxisChargeScale)
+        .tell(&Self::pdAxisChargeOffsetChanged, &Self::pdAxisChargeOffset)
+        .tell(&Self::pdAxisVoltageScaleChanged, &Self::pdAxisVoltageScale)
+        .tell(&Self::pdAxisVoltageOffsetChanged, &Self::pdAxisVoltageOffset)
+        .tell(&Self::dcVoltageAxisScaleChanged, &Self::dcVoltageAxisScale)
+        .tell(&Self::dcVoltageAxisOffsetChanged, &Self::dcVoltageAxisOffset)
+        .tell(&Self::dcVoltageSourceChanged);
 }
 
 #include "moc_ChDCDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -84,4 +85,5 @@ private:
     QPointer<const qalvex::som::SOM> m_som;
     QPointer<qalvex::brisel::model::RootModel> m_root;
     QPointer<qalvex::brisel::model::diagram::DCDiagramChannelConfig> m_config;
+    binding::Connections m_connections;
 };

@@ -15,16 +15,17 @@ ChHQDiagramOptions::ChHQDiagramOptions(RootModel *root, qalvex::som::ChannelGrou
     , m_config(root && node ? root->diagramConfigurationModel().hqDiagramConfig().config(node) : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_config);
+    m_connections << binding::announceLossOf(this, m_config);
     if (valid()) {
-        connect(m_config, &Config::autoScaleChanged, this, &Self::autoscaleYAxisChanged);
-        connect(m_config, &Config::yMaxChanged, this, &Self::maxPulsesChanged);
-        binding::reread(m_config, &Config::scaleModeChanged, this, &Self::logscaleYAxis, &Self::logscaleYAxisChanged);
+        m_connections << connect(m_config, &Config::autoScaleChanged, this, &Self::autoscaleYAxisChanged)
+                      << connect(m_config, &Config::yMaxChanged, this, &Self::maxPulsesChanged)
+                      << binding::reread(m_config, &Config::scaleModeChanged, this, &Self::logscaleYAxis,
+                                         &Self::logscaleYAxisChanged);
     }
     emit validChanged(valid());
 }
 
-ChHQDiagramOptions::~ChHQDiagramOptions() { binding::cutOff(this, m_config); }
+ChHQDiagramOptions::~ChHQDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_config; }
 bool Self::autoscaleYAxis() const { return valid() && m_config->autoScale(); }
@@ -51,9 +52,10 @@ void Self::setMaxPulses(double maxPulses)
 
 void Self::announceAll()
 {
-    emit autoscaleYAxisChanged(autoscaleYAxis());
-    emit logscaleYAxisChanged(logscaleYAxis());
-    emit maxPulsesChanged(maxPulses());
+    binding::inTurn(this)
+        .tell(&Self::autoscaleYAxisChanged, &Self::autoscaleYAxis)
+        .tell(&Self::logscaleYAxisChanged, &Self::logscaleYAxis)
+        .tell(&Self::maxPulsesChanged, &Self::maxPulses);
 }
 
 #include "moc_ChHQDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -46,6 +47,7 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::diagram::HQDiagramChannelConfig> m_config;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChHQDiagramOptions *)

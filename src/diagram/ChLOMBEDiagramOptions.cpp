@@ -20,15 +20,15 @@ ChLOMBEDiagramOptions::ChLOMBEDiagramOptions(RootModel *root, qalvex::som::Chann
     }
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_config, m_controller);
+    m_connections << binding::announceLossOf(this, m_config, m_controller);
     if (valid()) {
-        binding::star::followConfig(m_config, this, &Self::displayLombeAxesChanged);
-        binding::star::followController(m_controller, this);
+        m_connections << binding::star::followConfig(m_config, this, &Self::displayLombeAxesChanged)
+                      << binding::star::followController(m_controller, this);
     }
     emit validChanged(valid());
 }
 
-ChLOMBEDiagramOptions::~ChLOMBEDiagramOptions() { binding::cutOff(this, m_config, m_controller); }
+ChLOMBEDiagramOptions::~ChLOMBEDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_config && m_controller; }
 bool Self::diagramEnabled() const { return valid() && m_controller->enabled(); }
@@ -110,9 +110,10 @@ void Self::clearGates()
 
 void Self::announceAll()
 {
-    emit displayLombeAxesChanged(displayLombeAxes());
-    binding::star::announceSwitches(this);
-    binding::star::announceView(this);
+    binding::inTurn(this)
+        .tell(&Self::displayLombeAxesChanged, &Self::displayLombeAxes)
+        .then([this] { binding::star::announceSwitches(this); })
+        .then([this] { binding::star::announceView(this); });
 }
 
 #include "moc_ChLOMBEDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -79,6 +80,7 @@ private:
 
     QPointer<qalvex::brisel::model::diagram::VIRDAConfiguration> m_config;
     QPointer<qalvex::brisel::model::LOMBEController> m_controller;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChLOMBEDiagramOptions *)

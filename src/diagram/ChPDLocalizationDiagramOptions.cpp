@@ -18,19 +18,20 @@ ChPDLocalizationDiagramOptions::ChPDLocalizationDiagramOptions(RootModel *root, 
         m_controller = root->standardModel().pdLocalizationController(pdNode);
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller);
+    m_connections << binding::announceLossOf(this, m_controller);
     if (valid()) {
-        connect(m_controller, &Controller::xScaleChanged, this, &Self::timebaseChanged);
-        connect(m_controller, &Controller::xOffsetChanged, this, &Self::timeOffsetChanged);
-        connect(m_controller, &Controller::yScaleChanged, this, &Self::chargeRatioScaleChanged);
-        connect(m_controller, &Controller::yOffsetChanged, this, &Self::chargeRatioOffsetChanged);
-        connect(m_controller, &Controller::xAutoScaleChanged, this, &Self::autoScaleTimeAxisChanged);
-        connect(m_controller, &Controller::yAutoScaleChanged, this, &Self::autoScaleChargeRatioAxisChanged);
+        m_connections << connect(m_controller, &Controller::xScaleChanged, this, &Self::timebaseChanged)
+                      << connect(m_controller, &Controller::xOffsetChanged, this, &Self::timeOffsetChanged)
+                      << connect(m_controller, &Controller::yScaleChanged, this, &Self::chargeRatioScaleChanged)
+                      << connect(m_controller, &Controller::yOffsetChanged, this, &Self::chargeRatioOffsetChanged)
+                      << connect(m_controller, &Controller::xAutoScaleChanged, this, &Self::autoScaleTimeAxisChanged)
+                      << connect(m_controller, &Controller::yAutoScaleChanged, this,
+                                 &Self::autoScaleChargeRatioAxisChanged);
     }
     emit validChanged(valid());
 }
 
-ChPDLocalizationDiagramOptions::~ChPDLocalizationDiagramOptions() { binding::cutOff(this, m_controller); }
+ChPDLocalizationDiagramOptions::~ChPDLocalizationDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_controller; }
 double Self::timebase() const { return valid() ? m_controller->xScale() : noValue; }
@@ -78,12 +79,13 @@ void Self::setAutoScaleChargeRatioAxis(bool value)
 
 void Self::announceAll()
 {
-    emit timebaseChanged(timebase());
-    emit timeOffsetChanged(timeOffset());
-    emit chargeRatioScaleChanged(chargeRatioScale());
-    emit chargeRatioOffsetChanged(chargeRatioOffset());
-    emit autoScaleTimeAxisChanged(autoScaleTimeAxis());
-    emit autoScaleChargeRatioAxisChanged(autoScaleChargeRatioAxis());
+    binding::inTurn(this)
+        .tell(&Self::timebaseChanged, &Self::timebase)
+        .tell(&Self::timeOffsetChanged, &Self::timeOffset)
+        .tell(&Self::chargeRatioScaleChanged, &Self::chargeRatioScale)
+        .tell(&Self::chargeRatioOffsetChanged, &Self::chargeRatioOffset)
+        .tell(&Self::autoScaleTimeAxisChanged, &Self::autoScaleTimeAxis)
+        .tell(&Self::autoScaleChargeRatioAxisChanged, &Self::autoScaleChargeRatioAxis);
 }
 
 #include "moc_ChPDLocalizationDiagramOptions.cpp"

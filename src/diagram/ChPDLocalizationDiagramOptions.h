@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -61,6 +62,7 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::PDLocalizationController> m_controller;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChPDLocalizationDiagramOptions *)

@@ -22,22 +22,28 @@ ChPRPDDiagramOptions::ChPRPDDiagramOptions(RootModel *root, qalvex::som::Channel
     }
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_diagram, m_config, m_gating);
+    m_connections << binding::announceLossOf(this, m_diagram, m_config, m_gating);
     if (m_diagram && m_config) {
-        binding::reread(m_diagram, &Diagram::viewModeChanged, this, &Self::viewMode, &Self::viewModeChanged);
-        connect(m_diagram, &Diagram::qMaxChanged, this, [this](double value) {
-            emit m_diagram->pdMeasurementMode() == Mode::Charge ? qMaxChanged(value) : vPeakMaxChanged(value);
-        });
-        connect(m_diagram, &Diagram::qMinChanged, this, [this](double value) {
-            emit m_diagram->pdMeasurementMode() == Mode::Charge ? qMinChanged(value) : vPeakMinChanged(value);
-        });
-        connect(m_diagram, &Diagram::ditheringEnabledChanged, this, &Self::ditheringEnabledChanged);
-        connect(m_config, &diagram::PRPDDiagramChannelConfig::needlesEnabledChanged, this, &Self::showPDEventsChanged);
+        m_connections << binding::reread(m_diagram, &Diagram::viewModeChanged, this, &Self::viewMode,
+                                         &Self::viewModeChanged)
+                      << connect(m_diagram, &Diagram::qMaxChanged, this,
+                                 [this](double value) {
+                                     emit m_diagram->pdMeasurementMode() == Mode::Charge ? qMaxChanged(value)
+                                                                                         : vPeakMaxChanged(value);
+                                 })
+                      << connect(m_diagram, &Diagram::qMinChanged, this,
+                                 [this](double value) {
+                                     emit m_diagram->pdMeasurementMode() == Mode::Charge ? qMinChanged(value)
+                                                                                         : vPeakMinChanged(value);
+                                 })
+                      << connect(m_diagram, &Diagram::ditheringEnabledChanged, this, &Self::ditheringEnabledChanged)
+                      << connect(m_config, &diagram::PRPDDiagramChannelConfig::needlesEnabledChanged, this,
+                                 &Self::showPDEventsChanged);
     }
     emit validChanged(valid());
 }
 
-ChPRPDDiagramOptions::~ChPRPDDiagramOptions() { binding::cutOff(this, m_diagram, m_config, m_gating); }
+ChPRPDDiagramOptions::~ChPRPDDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_diagram && m_config && m_gating; }
 double Self::qMax() const { return valid() ? m_diagram->qMax(Mode::Charge) : noValue; }
@@ -101,12 +107,13 @@ void Self::setDitheringEnabled(bool enabled)
 
 void Self::announceAll()
 {
-    emit viewModeChanged(viewMode());
-    emit qMaxChanged(qMax());
-    emit qMinChanged(qMin());
-    emit vPeakMaxChanged(vPeakMax());
-    emit vPeakMinChanged(vPeakMin());
-    emit showPDEventsChanged(showPDEvents());
+    binding::inTurn(this)
+        .tell(&Self::viewModeChanged, &Self::viewMode)
+        .tell(&Self::qMaxChanged, &Self::qMax)
+        .tell(&Self::qMinChanged, &Self::qMin)
+        .tell(&Self::vPeakMaxChanged, &Self::vPeakMax)
+        .tell(&Self::vPeakMinChanged, &Self::vPeakMin)
+        .tell(&Self::showPDEventsChanged, &Self::showPDEvents);
 }
 
 #include "moc_ChPRPDDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -78,6 +79,7 @@ private:
     QPointer<qalvex::brisel::model::diagram::ChargeDiagramModel> m_diagram;
     QPointer<qalvex::brisel::model::diagram::PRPDDiagramChannelConfig> m_config;
     QPointer<qalvex::algo::pd::PhaseAmplitudeGating> m_gating;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChPRPDDiagramOptions *)

@@ -37,23 +37,24 @@ ChQVDiagramOptions::ChQVDiagramOptions(RootModel *root, qalvex::som::ChannelGrou
     }
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_node, m_config, m_controller);
+    m_connections << binding::announceLossOf(this, m_node, m_config, m_controller);
     if (valid()) {
-        binding::reread(m_config, &Config::chargeQuantityChanged, this, &Self::pdQuantity, &Self::pdQuantityChanged);
-        binding::reread(m_config, &Config::voltageQuantityChanged, this, &Self::voltageQuantity,
-                        &Self::voltageQuantityChanged);
-        connect(m_config, &Config::xAutoScaleChanged, this, &Self::autoscaleVAxisChanged);
-        connect(m_config, &Config::yAutoScaleChanged, this, &Self::autoscalePDAxisChanged);
-        connect(m_config, &Config::xScaleChanged, this, &Self::vScaleChanged);
-        connect(m_config, &Config::xOffsetChanged, this, &Self::vOffsetChanged);
-        connect(m_config, &Config::yScaleChanged, this, &Self::pdScaleChanged);
-        connect(m_config, &Config::yOffsetChanged, this, &Self::pdOffsetChanged);
-        connect(m_controller, &qv::QVController::recordingChanged, this, &Self::capturingChanged);
+        m_connections << binding::reread(m_config, &Config::chargeQuantityChanged, this, &Self::pdQuantity,
+                                         &Self::pdQuantityChanged)
+                      << binding::reread(m_config, &Config::voltageQuantityChanged, this, &Self::voltageQuantity,
+                                         &Self::voltageQuantityChanged)
+                      << connect(m_config, &Config::xAutoScaleChanged, this, &Self::autoscaleVAxisChanged)
+                      << connect(m_config, &Config::yAutoScaleChanged, this, &Self::autoscalePDAxisChanged)
+                      << connect(m_config, &Config::xScaleChanged, this, &Self::vScaleChanged)
+                      << connect(m_config, &Config::xOffsetChanged, this, &Self::vOffsetChanged)
+                      << connect(m_config, &Config::yScaleChanged, this, &Self::pdScaleChanged)
+                      << connect(m_config, &Config::yOffsetChanged, this, &Self::pdOffsetChanged)
+                      << connect(m_controller, &qv::QVController::recordingChanged, this, &Self::capturingChanged);
     }
     emit validChanged(valid());
 }
 
-ChQVDiagramOptions::~ChQVDiagramOptions() { binding::cutOff(this, m_node, m_config, m_controller); }
+ChQVDiagramOptions::~ChQVDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_node && m_config && m_controller; }
 bool Self::capturing() const { return valid() && m_controller->recording(); }
@@ -146,14 +147,15 @@ void Self::clearDiagram()
 
 void Self::announceAll()
 {
-    emit pdQuantityChanged(pdQuantity());
-    emit voltageQuantityChanged(voltageQuantity());
-    emit autoscaleVAxisChanged(autoscaleVAxis());
-    emit autoscalePDAxisChanged(autoscalePDAxis());
-    emit vScaleChanged(vScale());
-    emit vOffsetChanged(vOffset());
-    emit pdScaleChanged(pdScale());
-    emit pdOffsetChanged(pdOffset());
+    binding::inTurn(this)
+        .tell(&Self::pdQuantityChanged, &Self::pdQuantity)
+        .tell(&Self::voltageQuantityChanged, &Self::voltageQuantity)
+        .tell(&Self::autoscaleVAxisChanged, &Self::autoscaleVAxis)
+        .tell(&Self::autoscalePDAxisChanged, &Self::autoscalePDAxis)
+        .tell(&Self::vScaleChanged, &Self::vScale)
+        .tell(&Self::vOffsetChanged, &Self::vOffset)
+        .tell(&Self::pdScaleChanged, &Self::pdScale)
+        .tell(&Self::pdOffsetChanged, &Self::pdOffset);
 }
 
 #include "moc_ChQVDiagramOptions.cpp"

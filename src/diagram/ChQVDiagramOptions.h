@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -97,6 +98,7 @@ private:
     QPointer<qalvex::brisel::model::diagram::QVDiagramChannelConfig> m_config;
     QPointer<qalvex::brisel::model::qv::QVController> m_controller;
     QPointer<qalvex::brisel::model::PDFilterModel> m_filter;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChQVDiagramOptions *)

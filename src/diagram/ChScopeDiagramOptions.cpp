@@ -3,6 +3,7 @@
 #include <binding/Teardown.h>
 #include <binding/Wiring.h>
 #include <diagram/ChannelAddress.h>
+#include <diagram/ScopeAxes.h>
 #include <qelcore/RootModel.h>
 #include <topokit/Queries.h>
 
@@ -19,19 +20,20 @@ ChScopeDiagramOptions::ChScopeDiagramOptions(RootModel *root, const SOM *som, Ch
     , m_som(som)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_config);
+    m_connections << binding::announceLossOf(this, m_config);
     if (valid()) {
-        connect(m_config, &Config::voltageAxisAutoScaleChanged, this, &Self::autoscaleVerticalAxisChanged);
-        connect(m_config, &Config::voltageAxisScaleChanged, this, &Self::verticalScaleChanged);
-        connect(m_config, &Config::voltageAxisOffsetChanged, this, &Self::verticalOffsetChanged);
-        connect(m_config, &Config::timeAxisScaleChanged, this, &Self::horizontalScaleChanged);
-        connect(m_config, &Config::timeAxisOffsetChanged, this, &Self::horizontalOffsetChanged);
-        connect(m_config, &Config::showTriggerIndicationChanged, this, &Self::displayTriggerIndicatorsChanged);
-        connect(m_config, &Config::selectedChannelsChanged, this, &Self::additionalScopeChannelsVisibleChanged);
+        m_connections
+            << connect(m_config, &Config::voltageAxisAutoScaleChanged, this, &Self::autoscaleVerticalAxisChanged)
+            << connect(m_config, &Config::voltageAxisScaleChanged, this, &Self::verticalScaleChanged)
+            << connect(m_config, &Config::voltageAxisOffsetChanged, this, &Self::verticalOffsetChanged)
+            << connect(m_config, &Config::timeAxisScaleChanged, this, &Self::horizontalScaleChanged)
+            << connect(m_config, &Config::timeAxisOffsetChanged, this, &Self::horizontalOffsetChanged)
+            << connect(m_config, &Config::showTriggerIndicationChanged, this, &Self::displayTriggerIndicatorsChanged)
+            << connect(m_config, &Config::selectedChannelsChanged, this, &Self::additionalScopeChannelsVisibleChanged);
     }
 }
 
-ChScopeDiagramOptions::~ChScopeDiagramOptions() { binding::cutOff(this, m_config); }
+ChScopeDiagramOptions::~ChScopeDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_config; }
 bool Self::autoscaleVerticalAxis() const { return valid() && m_config->voltageAxisAutoScale(); }
@@ -115,13 +117,10 @@ void Self::setDisplayTriggerIndicators(bool value)
 
 void Self::announceAll()
 {
-    emit autoscaleVerticalAxisChanged(autoscaleVerticalAxis());
-    emit verticalScaleChanged(verticalScale());
-    emit verticalOffsetChanged(verticalOffset());
-    emit horizontalScaleChanged(horizontalScale());
-    emit horizontalOffsetChanged(horizontalOffset());
-    emit additionalScopeChannelsVisibleChanged();
-    emit displayTriggerIndicatorsChanged(displayTriggerIndicators());
+    binding::inTurn(this)
+        .then([this] { binding::scope::announceAxes(this); })
+        .tell(&Self::additionalScopeChannelsVisibleChanged)
+        .tell(&Self::displayTriggerIndicatorsChanged, &Self::displayTriggerIndicators);
 }
 
 #include "moc_ChScopeDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -70,6 +71,7 @@ private:
     QPointer<qalvex::brisel::model::diagram::PDScopeDiagramChannelConfig> m_config;
     QPointer<qalvex::brisel::model::RootModel> m_root;
     QPointer<const qalvex::som::SOM> m_som;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChScopeDiagramOptions *)

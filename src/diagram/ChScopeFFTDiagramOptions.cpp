@@ -2,6 +2,7 @@
 
 #include <binding/Teardown.h>
 #include <binding/Wiring.h>
+#include <diagram/ScopeAxes.h>
 #include <qelcore/RootModel.h>
 
 using namespace qalvex::brisel::model;
@@ -24,20 +25,22 @@ ChScopeFFTDiagramOptions::ChScopeFFTDiagramOptions(RootModel *root, qalvex::som:
     , m_config(root && node ? root->pdFFTDiagramConfig().config(node) : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_config);
+    m_connections << binding::announceLossOf(this, m_config);
     if (valid()) {
-        connect(m_config, &Config::dbmAxisAutoScaleChanged, this, &Self::autoscaleVerticalAxisChanged);
-        connect(m_config, &Config::dbmAxisScaleChanged, this, &Self::verticalScaleChanged);
-        connect(m_config, &Config::dbmAxisOffsetChanged, this, &Self::verticalOffsetChanged);
-        connect(m_config, &Config::freqAxisScaleChanged, this, &Self::horizontalScaleChanged);
-        connect(m_config, &Config::freqAxisOffsetChanged, this, &Self::horizontalOffsetChanged);
-        connect(m_config, &Config::showTriggerIndicationChanged, this, &Self::displayTriggerIndicatorsChanged);
-        binding::reread(m_config, &Config::fftWindowTypeChanged, this, &Self::windowType, &Self::windowTypeChanged);
+        m_connections << connect(m_config, &Config::dbmAxisAutoScaleChanged, this, &Self::autoscaleVerticalAxisChanged)
+                      << connect(m_config, &Config::dbmAxisScaleChanged, this, &Self::verticalScaleChanged)
+                      << connect(m_config, &Config::dbmAxisOffsetChanged, this, &Self::verticalOffsetChanged)
+                      << connect(m_config, &Config::freqAxisScaleChanged, this, &Self::horizontalScaleChanged)
+                      << connect(m_config, &Config::freqAxisOffsetChanged, this, &Self::horizontalOffsetChanged)
+                      << connect(m_config, &Config::showTriggerIndicationChanged, this,
+                                 &Self::displayTriggerIndicatorsChanged)
+                      << binding::reread(m_config, &Config::fftWindowTypeChanged, this, &Self::windowType,
+                                         &Self::windowTypeChanged);
     }
     emit validChanged(valid());
 }
 
-ChScopeFFTDiagramOptions::~ChScopeFFTDiagramOptions() { binding::cutOff(this, m_config); }
+ChScopeFFTDiagramOptions::~ChScopeFFTDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_config; }
 bool Self::autoscaleVerticalAxis() const { return valid() && m_config->dbmAxisAutoScale(); }
@@ -109,12 +112,9 @@ void Self::clearFFTSnapshots()
 
 void Self::announceAll()
 {
-    emit autoscaleVerticalAxisChanged(autoscaleVerticalAxis());
-    emit verticalScaleChanged(verticalScale());
-    emit verticalOffsetChanged(verticalOffset());
-    emit horizontalScaleChanged(horizontalScale());
-    emit horizontalOffsetChanged(horizontalOffset());
-    emit displayTriggerIndicatorsChanged(displayTriggerIndicators());
+    binding::inTurn(this)
+        .then([this] { binding::scope::announceAxes(this); })
+        .tell(&Self::displayTriggerIndicatorsChanged, &Self::displayTriggerIndicators);
 }
 
 #include "moc_ChScopeFFTDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -79,6 +80,7 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::diagram::PDFFTDiagramChannelConfig> m_config;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChScopeFFTDiagramOptions *)

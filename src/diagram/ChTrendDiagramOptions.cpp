@@ -15,21 +15,21 @@ ChTrendDiagramOptions::ChTrendDiagramOptions(RootModel *root, qalvex::som::Chann
     , m_controller(root ? root->trendingController() : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_config, m_controller);
+    m_connections << binding::announceLossOf(this, m_config, m_controller);
     if (valid()) {
-        connect(m_config, &Config::yAutoScaleChanged, this, &Self::autoscaleVerticalAxisChanged);
-        connect(m_config, &Config::xAutoScaleChanged, this, &Self::autoscaleHorizontalAxisChanged);
-        connect(m_config, &Config::yScaleChanged, this, &Self::verticalScaleChanged);
-        connect(m_config, &Config::yOffsetChanged, this, &Self::verticalOffsetChanged);
-        connect(m_config, &Config::xScaleChanged, this, &Self::horizontalScaleChanged);
-        connect(m_config, &Config::xOffsetChanged, this, &Self::horizontalOffsetChanged);
-        binding::reread(m_config, &Config::selectedQuantityChanged, this, &Self::trendQuantity,
-                        &Self::trendQuantityChanged);
+        m_connections << connect(m_config, &Config::yAutoScaleChanged, this, &Self::autoscaleVerticalAxisChanged)
+                      << connect(m_config, &Config::xAutoScaleChanged, this, &Self::autoscaleHorizontalAxisChanged)
+                      << connect(m_config, &Config::yScaleChanged, this, &Self::verticalScaleChanged)
+                      << connect(m_config, &Config::yOffsetChanged, this, &Self::verticalOffsetChanged)
+                      << connect(m_config, &Config::xScaleChanged, this, &Self::horizontalScaleChanged)
+                      << connect(m_config, &Config::xOffsetChanged, this, &Self::horizontalOffsetChanged)
+                      << binding::reread(m_config, &Config::selectedQuantityChanged, this, &Self::trendQuantity,
+                                         &Self::trendQuantityChanged);
     }
     emit validChanged(valid());
 }
 
-ChTrendDiagramOptions::~ChTrendDiagramOptions() { binding::cutOff(this, m_config, m_controller); }
+ChTrendDiagramOptions::~ChTrendDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_config && m_controller; }
 bool Self::autoscaleVerticalAxis() const { return valid() && m_config->yAutoScale(); }
@@ -48,10 +48,14 @@ void Self::setTrendQuantity(TrendDiagramQuantity trendQuantity)
 {
     if (!valid() || !binding::inRange(trendQuantity, TrendDiagramQuantity_Q_IEC, TrendDiagramQuantity_RIV_PulseRate))
         return;
-    const QPointer alive(this);
-    m_config->setSelectedQuantity(static_cast<qalvex::staging::MeasuredQuantity::Type>(trendQuantity));
-    if (alive && valid() && this->trendQuantity() != trendQuantity)
-        emit trendQuantityChanged(this->trendQuantity());
+    // The host may keep its own quantity and say nothing.
+    binding::inTurn(this)
+        .then(
+            [&] { m_config->setSelectedQuantity(static_cast<qalvex::staging::MeasuredQuantity::Type>(trendQuantity)); })
+        .then([&] {
+            if (valid() && this->trendQuantity() != trendQuantity)
+                emit trendQuantityChanged(this->trendQuantity());
+        });
 }
 
 void Self::setAutoscaleVerticalAxis(bool autoscaleVerticalAxis)
@@ -92,13 +96,14 @@ void Self::setHorizontalOffset(double horizontalOffset)
 
 void Self::announceAll()
 {
-    emit trendQuantityChanged(trendQuantity());
-    emit autoscaleVerticalAxisChanged(autoscaleVerticalAxis());
-    emit autoscaleHorizontalAxisChanged(autoscaleHorizontalAxis());
-    emit verticalScaleChanged(verticalScale());
-    emit verticalOffsetChanged(verticalOffset());
-    emit horizontalScaleChanged(horizontalScale());
-    emit horizontalOffsetChanged(horizontalOffset());
+    binding::inTurn(this)
+        .tell(&Self::trendQuantityChanged, &Self::trendQuantity)
+        .tell(&Self::autoscaleVerticalAxisChanged, &Self::autoscaleVerticalAxis)
+        .tell(&Self::autoscaleHorizontalAxisChanged, &Self::autoscaleHorizontalAxis)
+        .tell(&Self::verticalScaleChanged, &Self::verticalScale)
+        .tell(&Self::verticalOffsetChanged, &Self::verticalOffset)
+        .tell(&Self::horizontalScaleChanged, &Self::horizontalScale)
+        .tell(&Self::horizontalOffsetChanged, &Self::horizontalOffset);
 }
 
 #include "moc_ChTrendDiagramOptions.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -94,6 +95,7 @@ private:
 
     QPointer<qalvex::brisel::model::diagram::TrendDiagramChannelConfig> m_config;
     QPointer<qalvex::brisel::model::trending::TrendingController> m_controller;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ChTrendDiagramOptions *)

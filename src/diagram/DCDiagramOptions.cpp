@@ -2,6 +2,7 @@
 
 #include <binding/Teardown.h>
 #include <binding/Values.h>
+#include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
 using namespace qalvex::brisel::model;
@@ -15,24 +16,27 @@ DCDiagramOptions::DCDiagramOptions(RootModel *root, QObject *parent)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
     if (valid()) {
-        connect(m_config, &Config::timeAxisAutoScaleChanged, this, &Self::timeAxisAutoScaleChanged);
-        connect(m_config, &Config::timeBaseChanged, this, &Self::timebaseChanged);
-        connect(m_config, &Config::timeOffsetChanged, this, &Self::timeOffsetChanged);
-        connect(m_config, &Config::countAxisAutoScaleChanged, this, &Self::countAxisAutoScaleChanged);
-        connect(m_config, &Config::countScaleChanged, this, &Self::countScaleChanged);
-        connect(m_config, &Config::countOffsetChanged, this, &Self::countOffsetChanged);
-        connect(m_config, &Config::needlesColorChanged, this, &Self::needlePlotColorChanged);
-        connect(m_config, &Config::counter1ColorChanged, this, &Self::counter1PlotColorChanged);
-        connect(m_config, &Config::counter2ColorChanged, this, &Self::counter2PlotColorChanged);
-        connect(m_config, &Config::showPDThresholdCursorChanged, this, &Self::thresholdCursorEnabledChanged);
-        connect(m_config, &Config::showCounter1CursorChanged, this, &Self::counter1ThresholdCursorEnabledChanged);
-        connect(m_config, &Config::showCounter1LimitCursorChanged, this, &Self::counter1LimitCursorEnabledChanged);
-        connect(m_config, &Config::showCounter2CursorChanged, this, &Self::counter2ThresholdCursorEnabledChanged);
-        connect(m_config, &Config::showCounter2LimitCursorChanged, this, &Self::counter2LimitCursorEnabledChanged);
+        m_connections
+            << connect(m_config, &Config::timeAxisAutoScaleChanged, this, &Self::timeAxisAutoScaleChanged)
+            << connect(m_config, &Config::timeBaseChanged, this, &Self::timebaseChanged)
+            << connect(m_config, &Config::timeOffsetChanged, this, &Self::timeOffsetChanged)
+            << connect(m_config, &Config::countAxisAutoScaleChanged, this, &Self::countAxisAutoScaleChanged)
+            << connect(m_config, &Config::countScaleChanged, this, &Self::countScaleChanged)
+            << connect(m_config, &Config::countOffsetChanged, this, &Self::countOffsetChanged)
+            << connect(m_config, &Config::needlesColorChanged, this, &Self::needlePlotColorChanged)
+            << connect(m_config, &Config::counter1ColorChanged, this, &Self::counter1PlotColorChanged)
+            << connect(m_config, &Config::counter2ColorChanged, this, &Self::counter2PlotColorChanged)
+            << connect(m_config, &Config::showPDThresholdCursorChanged, this, &Self::thresholdCursorEnabledChanged)
+            << connect(m_config, &Config::showCounter1CursorChanged, this, &Self::counter1ThresholdCursorEnabledChanged)
+            << connect(m_config, &Config::showCounter1LimitCursorChanged, this,
+                       &Self::counter1LimitCursorEnabledChanged)
+            << connect(m_config, &Config::showCounter2CursorChanged, this, &Self::counter2ThresholdCursorEnabledChanged)
+            << connect(m_config, &Config::showCounter2LimitCursorChanged, this,
+                       &Self::counter2LimitCursorEnabledChanged);
     }
 }
 
-DCDiagramOptions::~DCDiagramOptions() { binding::cutOff(this, m_config); }
+DCDiagramOptions::~DCDiagramOptions() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_config; }
 bool Self::timeAxisAutoScale() const { return valid() && m_config->timeAxisAutoScale(); }
@@ -136,20 +140,21 @@ void Self::setCounter2LimitCursorEnabled(bool enabled)
 
 void Self::announceAll()
 {
-    emit timeAxisAutoScaleChanged(timeAxisAutoScale());
-    emit timebaseChanged(timebase());
-    emit timeOffsetChanged(timeOffset());
-    emit countAxisAutoScaleChanged(countAxisAutoScale());
-    emit countScaleChanged(countScale());
-    emit countOffsetChanged(countOffset());
-    emit needlePlotColorChanged(needlePlotColor());
-    emit counter1PlotColorChanged(counter1PlotColor());
-    emit counter2PlotColorChanged(counter2PlotColor());
-    emit thresholdCursorEnabledChanged(thresholdCursorEnabled());
-    emit counter1ThresholdCursorEnabledChanged(counter1ThresholdCursorEnabled());
-    emit counter1LimitCursorEnabledChanged(counter1LimitCursorEnabled());
-    emit counter2ThresholdCursorEnabledChanged(counter2ThresholdCursorEnabled());
-    emit counter2LimitCursorEnabledChanged(counter2LimitCursorEnabled());
+    binding::inTurn(this)
+        .tell(&Self::timeAxisAutoScaleChanged, &Self::timeAxisAutoScale)
+        .tell(&Self::timebaseChanged, &Self::timebase)
+        .tell(&Self::timeOffsetChanged, &Self::timeOffset)
+        .tell(&Self::countAxisAutoScaleChanged, &Self::countAxisAutoScale)
+        .tell(&Self::countScaleChanged, &Self::countScale)
+        .tell(&Self::countOffsetChanged, &Self::countOffset)
+        .tell(&Self::needlePlotColorChanged, &Self::needlePlotColor)
+        .tell(&Self::counter1PlotColorChanged, &Self::counter1PlotColor)
+        .tell(&Self::counter2PlotColorChanged, &Self::counter2PlotColor)
+        .tell(&Self::thresholdCursorEnabledChanged, &Self::thresholdCursorEnabled)
+        .tell(&Self::counter1ThresholdCursorEnabledChanged, &Self::counter1ThresholdCursorEnabled)
+        .tell(&Self::counter1LimitCursorEnabledChanged, &Self::counter1LimitCursorEnabled)
+        .tell(&Self::counter2ThresholdCursorEnabledChanged, &Self::counter2ThresholdCursorEnabled)
+        .tell(&Self::counter2LimitCursorEnabledChanged, &Self::counter2LimitCursorEnabled);
 }
 
 #include "moc_DCDiagramOptions.cpp"

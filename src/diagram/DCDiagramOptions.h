@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QColor>
 #include <QObject>
@@ -100,4 +101,5 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::diagram::DCDiagramConfig> m_config;
+    binding::Connections m_connections;
 };

@@ -54,7 +54,7 @@ GateCollection::GateCollection(const Gates &gates, QObject *parent)
 // host's list.
 GateCollection::~GateCollection()
 {
-    binding::cutOff(this, host());
+    binding::cutOff(this, m_connections);
     cutOffRectangles();
 }
 
@@ -73,8 +73,6 @@ void Self::setGates(const Gates &gates)
     announce();
 }
 
-void Self::setHostReader(std::function<Gates()> reader) { m_hostReader = std::move(reader); }
-
 void Self::setOwner(const QObject *owner, const std::function<void(const Request &)> &handler)
 {
     using Tether = binding::Tether<const Request &>;
@@ -82,7 +80,7 @@ void Self::setOwner(const QObject *owner, const std::function<void(const Request
     m_owner[Request::Remove] = Tether(this, &Self::gateRemoved, owner, handler);
     for (size_t edge = 0; edge < editRequests.size(); ++edge)
         m_owner[Request::XFrom + edge] = Tether(this, editRequests[edge], owner, handler);
-    connect(owner, &QObject::destroyed, this, &Self::loseHost);
+    m_connections << connect(owner, &QObject::destroyed, this, &Self::loseHost);
 }
 
 // With the host's list gone, there is nothing to show and nowhere to send an edit.
@@ -138,11 +136,9 @@ bool Self::removeGateAtIndex(int index)
 
 void Self::clearAllGates()
 {
-    const QPointer alive(this);
-    for (const auto &entry : Entries(m_listed)) {
-        if (alive)
-            requestRemoval({entry.id});
-    }
+    auto turn = binding::inTurn(this);
+    for (const auto &entry : Entries(m_listed))
+        turn.then([&] { requestRemoval({entry.id}); });
 }
 
 AutomationRectangle *Self::makeRectangle(int index, bool follows)
@@ -206,7 +202,7 @@ void Self::announce()
     m_behind = true;
     if (m_announcing)
         return;
-    const QPointer alive(this);
+    auto turn = binding::inTurn(this);
     m_announcing = true;
     while (std::exchange(m_behind, false)) {
         // Each has taken its new state already, so each tells its clients, even once the collection is gone.
@@ -216,13 +212,13 @@ void Self::announce()
             if (rectangle)
                 rectangle->announce();
         }
-        if (!alive)
+        if (!turn)
             return;
     }
     m_announcing = false;
     forgetDead(m_following, false);
     forgetDead(m_byIndex, false);
-    emit gatesChanged();
+    turn.tell(&Self::gatesChanged);
 }
 
 // A change of a gate while a rectangle that does not follow it asks for edges is that rectangle's own if it is what
@@ -276,23 +272,22 @@ std::optional<Gate> Self::nameForRequest(const Claim &claim)
 // The owner hears it first; the ledger then sees the outcome by itself, before any other change can blur it.
 void Self::request(const Request &request)
 {
-    const QPointer alive(this);
     m_suspect = {request.meant, request.kind == Request::Remove};
     if (request.kind >= Request::XFrom)
         m_suspect.becomes =
             binding::withEdge(request.gate, static_cast<Edge>(request.kind - Request::XFrom), request.value);
-    m_owner.at(request.kind)(request);
-    if (!alive)
-        return;
-    m_suspect = {};
-    if (request.kind == Request::Add)
-        emit gateAdded(request.gate);
-    else if (request.kind == Request::Remove)
-        emit gateRemoved(request.gate);
-    else
-        emit(this->*editRequests[request.kind - Request::XFrom])(request.gate, request.value);
-    if (alive)
-        catchUpWithHost();
+    binding::inTurn(this)
+        .then([&] { m_owner.at(request.kind)(request); })
+        .then([&] {
+            m_suspect = {};
+            if (request.kind == Request::Add)
+                emit gateAdded(request.gate);
+            else if (request.kind == Request::Remove)
+                emit gateRemoved(request.gate);
+            else
+                emit(this->*editRequests[request.kind - Request::XFrom])(request.gate, request.value);
+        })
+        .then([this] { catchUpWithHost(); });
 }
 
 void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, double value)
@@ -304,21 +299,22 @@ void Self::requestEdit(AutomationRectangle *rectangle, Claim &claim, Edge edge, 
         rectangle->showRemoval();
     if (!gate)
         return;
-    const QPointer alive(this);
     const QPointer editor(rectangle);
     if (claim.lastRevision)
         m_asking.push_back({&claim, edge, value});
-    request({static_cast<Request::Kind>(Request::XFrom + static_cast<int>(edge)), *gate, value, index});
-    if (!alive)
-        return;
-    if (claim.lastRevision)
-        m_asking.pop_back();
-    if (!editor || !m_hostReader || index == none)
-        return;
-
-    // The host may have refused or adjusted the edit.
-    if (const int place = indexOfId(m_ledger.entries(), claim.id); place != none)
-        rectangle->overrule(edge, edgeOf(m_ledger.entries()[place].gate, edge));
+    binding::inTurn(this)
+        .then([&] {
+            request({static_cast<Request::Kind>(Request::XFrom + static_cast<int>(edge)), *gate, value, index});
+        })
+        .then([&] {
+            if (claim.lastRevision)
+                m_asking.pop_back();
+            if (!editor || !m_hostReader || index == none)
+                return;
+            // The host may have refused or adjusted the edit.
+            if (const int place = indexOfId(m_ledger.entries(), claim.id); place != none)
+                rectangle->overrule(edge, edgeOf(m_ledger.entries()[place].gate, edge));
+        });
 }
 
 bool Self::requestRemoval(Claim claim)

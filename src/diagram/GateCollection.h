@@ -63,8 +63,14 @@ public:
     /// For the owner, whenever the host's list changes.
     void setGates(const Gates &gates);
 
-    /// For an owner whose host may be ahead of the last `setGates`: how to read its list at any moment.
-    void setHostReader(std::function<Gates()> reader);
+    /// For the owner: takes the list that the reader gives on each of the host's signals, and also whenever the host
+    /// may be ahead of the last list.
+    template <class Host, class Signal>
+    void follow(const Host *host, Signal changed, std::function<Gates()> reader)
+    {
+        m_hostReader = std::move(reader);
+        m_connections << connect(host, changed, this, [this] { setGates(m_hostReader()); });
+    }
 
 public slots:
     /// Null when out of range. This rectangle does not follow its gate: once something else has changed that gate, or
@@ -133,6 +139,8 @@ private:
     Entries m_listed;
     std::function<Gates()> m_hostReader;
     std::array<binding::Tether<const Request &>, 6> m_owner;
+    /// What the owner sends the collection.
+    binding::Connections m_connections;
     /// Those that follow their gates; rectangles from `gateAtIndex` are kept apart, only to be known again.
     std::vector<HandedOut> m_following;
     std::vector<HandedOut> m_byIndex;

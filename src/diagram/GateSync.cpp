@@ -82,8 +82,7 @@ template <class List>
 GateCollection *follow(typename List::Host *host)
 {
     auto *collection = new GateCollection(List::read(host), nullptr);
-    collection->setHostReader([host = QPointer(host)] { return host ? List::read(host) : Gates(); });
-    QObject::connect(host, List::changed, collection, [=] { collection->setGates(List::read(host)); });
+    collection->follow(host, List::changed, [host = QPointer(host)] { return host ? List::read(host) : Gates(); });
 
     // The collection makes a request only while the host lives.
     collection->setOwner(host, [host](const GateCollection::Request &request) {

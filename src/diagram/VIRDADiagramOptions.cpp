@@ -40,29 +40,28 @@ VIRDADiagramOptions::VIRDADiagramOptions(const SOM *som, RootModel *root, QObjec
     }
 
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller, m_config);
+    m_connections << binding::announceLossOf(this, m_controller, m_config);
     if (m_config)
-        binding::star::followConfig(m_config, this, &Self::displayVirdaAxesChanged);
+        m_connections << binding::star::followConfig(m_config, this, &Self::displayVirdaAxesChanged);
     if (m_controller) {
-        binding::star::followController(m_controller, this);
-        connect(m_standard, &IStandardModel::cgNodeHandled, this, &Self::updateAvailablePDChannels);
-        connect(m_standard, &IStandardModel::cgNodeRemoved, this, &Self::updateAvailablePDChannels);
-        connect(m_standard, &IStandardModel::effectivePdPipeChanged, this, &Self::updateAvailablePDChannels);
-        connect(m_controller, &Controller::centerNodeChanged, this, &Self::centerChannelChanged);
-        connect(m_controller, &Controller::rightNodeChanged, this, &Self::rightChannelChanged);
-        connect(m_controller, &Controller::leftNodeChanged, this, &Self::leftChannelChanged);
-        connect(m_controller, &Controller::triggerThresholdChanged, this, &Self::triggerThresholdChanged);
-        binding::reread(m_controller, &Controller::simultaneityThresholdChanged, this, &Self::simultaneityThreshold,
-                        &Self::simultaneityThresholdChanged);
+        m_connections << binding::star::followController(m_controller, this)
+                      << connect(m_standard, &IStandardModel::cgNodeHandled, this, &Self::updateAvailablePDChannels)
+                      << connect(m_standard, &IStandardModel::cgNodeRemoved, this, &Self::updateAvailablePDChannels)
+                      << connect(m_standard, &IStandardModel::effectivePdPipeChanged, this,
+                                 &Self::updateAvailablePDChannels)
+                      << connect(m_controller, &Controller::centerNodeChanged, this, &Self::centerChannelChanged)
+                      << connect(m_controller, &Controller::rightNodeChanged, this, &Self::rightChannelChanged)
+                      << connect(m_controller, &Controller::leftNodeChanged, this, &Self::leftChannelChanged)
+                      << connect(m_controller, &Controller::triggerThresholdChanged, this,
+                                 &Self::triggerThresholdChanged)
+                      << binding::reread(m_controller, &Controller::simultaneityThresholdChanged, this,
+                                         &Self::simultaneityThreshold, &Self::simultaneityThresholdChanged);
     }
     // This also builds the first list of channels.
     emit validChanged(valid());
 }
 
-VIRDADiagramOptions::~VIRDADiagramOptions()
-{
-    binding::cutOff(this, m_controller, m_config, m_standard, m_gatingFlags);
-}
+VIRDADiagramOptions::~VIRDADiagramOptions() { binding::cutOff(this, m_connections, m_gatingFlags); }
 
 bool Self::valid() const { return m_root && m_standard && m_config && m_controller; }
 bool Self::diagramEnabled() const { return valid() && m_controller->enabled(); }
@@ -205,12 +204,13 @@ QelChannel *Self::channelOf(const PDEventChannelNode *pdNode) const
 
 void Self::announceAll()
 {
-    emit displayVirdaAxesChanged(displayVirdaAxes());
-    binding::star::announceSwitches(this);
-    updateAvailablePDChannels();
-    emit triggerThresholdChanged(triggerThreshold());
-    emit simultaneityThresholdChanged(simultaneityThreshold());
-    binding::star::announceView(this);
+    binding::inTurn(this)
+        .tell(&Self::displayVirdaAxesChanged, &Self::displayVirdaAxes)
+        .then([this] { binding::star::announceSwitches(this); })
+        .then([this] { updateAvailablePDChannels(); })
+        .tell(&Self::triggerThresholdChanged, &Self::triggerThreshold)
+        .tell(&Self::simultaneityThresholdChanged, &Self::simultaneityThreshold)
+        .then([this] { binding::star::announceView(this); });
 }
 
 #include "moc_VIRDADiagramOptions.cpp"

@@ -120,6 +120,7 @@ private:
     QPointer<qalvex::brisel::model::VIRDAController> m_controller;
     QPointer<qalvex::brisel::model::StandardModel> m_standard;
     QList<QPointer<qalvex::som::ChannelGroupNode>> m_available;
+    binding::Connections m_connections;
     binding::Connections m_gatingFlags;
 };
 

@@ -8,7 +8,7 @@ namespace binding {
 
 Capture::Timer *Capture::timer() const { return m_standard ? m_standard->prpdRecordingTimer() : nullptr; }
 
-void Capture::cutOff(QObject *wrapper) const { binding::cutOff(wrapper, m_standard, timer()); }
+void Capture::cutOff(QObject *wrapper) { binding::cutOff(wrapper, m_connections); }
 
 bool Capture::valid() const { return timer() != nullptr; }
 bool Capture::recording() const { return valid() && timer()->recording(); }

@@ -28,7 +28,7 @@ public:
     void clear();
 
     /// For the wrapper's destructor: the wrapper falls silent and hears nothing more of the host.
-    void cutOff(QObject *wrapper) const;
+    void cutOff(QObject *wrapper);
 
 private:
     using Timer = qalvex::algo::pd::PRPDRecordingTimer;
@@ -37,6 +37,7 @@ private:
 
     QPointer<qalvex::brisel::model::StandardModel> m_standard;
     qalvex::utilities::CallThrottler<double> m_reportElapsed;
+    Connections m_connections;
 };
 
 template <class Wrapper>
@@ -50,20 +51,23 @@ Capture::Capture(qalvex::brisel::model::RootModel *root, Wrapper *wrapper, void 
           qalvex::utilities::captureThrottlePolicy())
 {
     QObject::connect(wrapper, &Wrapper::validChanged, wrapper, [this, wrapper, recordingChanged] {
-        emit(wrapper->*recordingChanged)(recording());
-        m_reportElapsed(elapsedTime());
-        emit wrapper->timedCaptureEnabledChanged(timed());
-        emit wrapper->captureTimeChanged(captureTime());
+        inTurn(wrapper)
+            .tell(recordingChanged, [this](const Wrapper *) { return recording(); })
+            .then([this] { m_reportElapsed(elapsedTime()); })
+            .tell(&Wrapper::timedCaptureEnabledChanged, &Wrapper::timedCaptureEnabled)
+            .tell(&Wrapper::captureTimeChanged, &Wrapper::captureTime);
     });
     if (!valid())
         return;
 
-    announceLossOf(wrapper, m_standard);
-    QObject::connect(timer(), &Timer::recordingChanged, wrapper, recordingChanged);
-    reread(timer(), &Timer::recordForeverChanged, wrapper, &Wrapper::timedCaptureEnabled,
-           &Wrapper::timedCaptureEnabledChanged);
-    reread(timer(), &Timer::recordingTimeChanged, wrapper, &Wrapper::captureTime, &Wrapper::captureTimeChanged);
-    QObject::connect(timer(), &Timer::timeElapsedChanged, wrapper, [this] { m_reportElapsed(elapsedTime()); });
+    m_connections << announceLossOf(wrapper, m_standard)
+                  << QObject::connect(timer(), &Timer::recordingChanged, wrapper, recordingChanged)
+                  << reread(timer(), &Timer::recordForeverChanged, wrapper, &Wrapper::timedCaptureEnabled,
+                            &Wrapper::timedCaptureEnabledChanged)
+                  << reread(timer(), &Timer::recordingTimeChanged, wrapper, &Wrapper::captureTime,
+                            &Wrapper::captureTimeChanged)
+                  << QObject::connect(timer(), &Timer::timeElapsedChanged, wrapper,
+                                      [this] { m_reportElapsed(elapsedTime()); });
 }
 
 } // namespace binding

@@ -1,5 +1,6 @@
 #include "DCExportControls.h"
 
+#include <binding/Wiring.h>
 #include <binding/data/View.h>
 #include <operations/ProfileConstrainedValue.h>
 #include <qelcore/RootModel.h>
@@ -134,11 +135,12 @@ void Self::setCsvTimeFormat(CsvTimeFieldFormat csvTimeFormat)
 
 void Self::announceAll()
 {
-    emit csvTargetFolderChanged(csvTargetFolder());
-    emit csvBaseFileNameChanged(csvBaseFileName());
-    emit csvColumnSeparatorChanged(csvColumnSeparator());
-    emit csvDecimalSeparatorChanged(csvDecimalSeparator());
-    emit csvTimeFormatChanged(csvTimeFormat());
+    binding::inTurn(this)
+        .tell(&Self::csvTargetFolderChanged, &Self::csvTargetFolder)
+        .tell(&Self::csvBaseFileNameChanged, &Self::csvBaseFileName)
+        .tell(&Self::csvColumnSeparatorChanged, &Self::csvColumnSeparator)
+        .tell(&Self::csvDecimalSeparatorChanged, &Self::csvDecimalSeparator)
+        .tell(&Self::csvTimeFormatChanged, &Self::csvTimeFormat);
 }
 
 #include "moc_DCExportControls.cpp"

@@ -19,16 +19,17 @@ PDLocalizationControls::PDLocalizationControls(const qalvex::som::SOM *som, Root
     , m_som(som)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_standard, m_som);
+    m_connections << binding::announceLossOf(this, m_standard, m_som);
     if (trigger()) {
-        connect(trigger(), &Trigger::localizationTriggerChannelsChanged, this, &Self::availableChannelsChanged);
-        connect(trigger(), &Trigger::triggerChannelIdxChanged, this, &Self::triggerChannelChanged);
-        connect(trigger(), &Trigger::selectionChanged, this, &Self::areaOfInterestChanged);
+        m_connections << connect(trigger(), &Trigger::localizationTriggerChannelsChanged, this,
+                                 &Self::availableChannelsChanged)
+                      << connect(trigger(), &Trigger::triggerChannelIdxChanged, this, &Self::triggerChannelChanged)
+                      << connect(trigger(), &Trigger::selectionChanged, this, &Self::areaOfInterestChanged);
     }
     emit validChanged(valid());
 }
 
-PDLocalizationControls::~PDLocalizationControls() { binding::cutOff(this, m_standard, m_som, trigger()); }
+PDLocalizationControls::~PDLocalizationControls() { binding::cutOff(this, m_connections); }
 
 bool Self::valid() const { return m_root && trigger(); }
 
@@ -97,9 +98,10 @@ QelChannel *Self::channelNamed(const QString &name) const
 
 void Self::announceAll()
 {
-    emit availableChannelsChanged();
-    emit triggerChannelChanged();
-    emit areaOfInterestChanged();
+    binding::inTurn(this)
+        .tell(&Self::availableChannelsChanged)
+        .tell(&Self::triggerChannelChanged)
+        .tell(&Self::areaOfInterestChanged);
 }
 
 #include "moc_PDLocalizationControls.cpp"

@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -56,6 +57,7 @@ private:
     QPointer<qalvex::brisel::model::RootModel> m_root;
     QPointer<qalvex::brisel::model::StandardModel> m_standard;
     QPointer<const qalvex::som::SOM> m_som;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(PDLocalizationControls *)

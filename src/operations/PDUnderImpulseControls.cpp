@@ -2,6 +2,7 @@
 
 #include <binding/Teardown.h>
 #include <binding/Topology.h>
+#include <binding/Wiring.h>
 #include <core/QelChannel.h>
 #include <operations/PDUnderImpulseResult.h>
 #include <qelcore/Impulse.h>
@@ -76,16 +77,16 @@ QelChannel *Self::scopeChannel() const
 
 void Self::setPdEventsRecordingDuration(double duration)
 {
+    auto turn = binding::inTurn(this);
     if (const auto span = Timespan::fromSeconds(duration); span < m_duration || m_duration < span) {
         m_duration = span;
-        const QPointer alive(this);
-        emit pdEventsRecordingDurationChanged(pdEventsRecordingDuration());
-        if (!alive)
-            return;
+        turn.tell(&Self::pdEventsRecordingDurationChanged, &Self::pdEventsRecordingDuration);
     }
-    // A copy, for the host's signal runs client code, which may delete this.
-    if (m_controller)
-        m_controller->setPdEventsRecordingDuration(Timespan(m_duration));
+    turn.then([this] {
+        // A copy, for the host's signal runs client code, which may delete this.
+        if (m_controller)
+            m_controller->setPdEventsRecordingDuration(Timespan(m_duration));
+    });
 }
 
 void Self::start()
@@ -107,12 +108,8 @@ void Self::setPdEventChannel(QelChannel *chan)
     logChoice("pd event", chan);
     const ChannelGroupNode *group = chan ? chan->cgNode() : nullptr;
     const PDPipe pipe = pipeOf(group);
-    if (binding::remember(m_pdInput, QPointer(binding::pdChannelOf(group)))) {
-        const QPointer alive(this);
-        emit pdEventChannelChanged();
-        if (alive)
-            setPdFilter(pipe);
-    }
+    if (binding::remember(m_pdInput, QPointer(binding::pdChannelOf(group))))
+        binding::inTurn(this).tell(&Self::pdEventChannelChanged).then([this, pipe] { setPdFilter(pipe); });
 }
 
 void Self::setScopeChannel(QelChannel *chan)
@@ -126,11 +123,11 @@ void Self::setPdFilter(PDPipe filter)
 {
     if (!binding::remember(m_filter, filter))
         return;
-    const QPointer alive(this);
-    emit pdFilterChanged(filter);
-    // Not the argument: a client may have answered the signal with another filter.
-    if (alive && m_controller)
-        m_controller->setPipe(static_cast<HostPipe>(m_filter));
+    binding::inTurn(this).tell(&Self::pdFilterChanged, &Self::pdFilter).then([this] {
+        // Not the argument: a client may have answered the signal with another filter.
+        if (m_controller)
+            m_controller->setPipe(static_cast<HostPipe>(m_filter));
+    });
 }
 
 void Self::updateController()

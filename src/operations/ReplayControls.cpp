@@ -40,13 +40,13 @@ ReplayControls::ReplayControls(RootModel *root, QObject *parent)
     , m_controller(root ? root->replayController() : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller);
+    m_connections << binding::announceLossOf(this, m_controller);
     if (m_controller)
         followController();
     emit validChanged(valid());
 }
 
-ReplayControls::~ReplayControls() { binding::cutOff(this, m_controller); }
+ReplayControls::~ReplayControls() { binding::cutOff(this, m_connections); }
 
 void Self::followController()
 {
@@ -54,18 +54,19 @@ void Self::followController()
     m_trail = m_heard;
     m_state = fromHost(m_heard).value_or(ReplayState_Unknown);
     m_found = fromHost(m_heard).has_value();
-    connect(m_controller, &Controller::replayStateChanged, this,
-            [this](auto before, auto now) { follow(before, now); });
+    m_connections << connect(m_controller, &Controller::replayStateChanged, this,
+                             [this](auto before, auto now) { follow(before, now); });
     rereadOn(&Controller::startReplayAtChanged, m_replayFrom, &Self::replayFrom, &Self::replayFromChanged);
     rereadOn(&Controller::endReplayAtChanged, m_replayThrough, &Self::replayThrough, &Self::replayThroughChanged);
     rereadOn(&Controller::replaySpeedIndexChanged, m_speed, &Self::speed, &Self::speedChanged);
-    connect(m_controller, &Controller::datasetDescriptionChanged, this, &Self::refreshDescription);
+    m_connections << connect(m_controller, &Controller::datasetDescriptionChanged, this, &Self::refreshDescription);
 }
 
 template <class Signal, class Value, class Getter, class Changed>
 void Self::rereadOn(Signal signal, binding::Announcement<Value> &announcement, Getter getter, Changed changed)
 {
-    connect(m_controller, signal, this, [=, this, &announcement] { announcement.always(this, getter, changed); });
+    m_connections << connect(m_controller, signal, this,
+                             [=, this, &announcement] { announcement.always(this, getter, changed); });
 }
 
 // The state shown is the last of the four that the host was in. When an earlier receiver answers a change with a

@@ -3,6 +3,7 @@
 #include <ScriptBridgeExport.h>
 #include <binding/Announcement.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QObject>
 #include <QPointer>
@@ -97,6 +98,7 @@ private:
     binding::Announcement<double> m_replayThrough;
     binding::Announcement<ReplaySpeed> m_speed{ReplaySpeed_1x};
     binding::Announcement<QString> m_description;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(ReplayControls *)

@@ -27,31 +27,30 @@ TrendControls::TrendControls(RootModel *root, QObject *parent)
     , m_controller(root ? root->trendingController() : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller);
+    m_connections << binding::announceLossOf(this, m_controller);
     if (m_controller)
         followController();
     emit validChanged(valid());
 }
 
-TrendControls::~TrendControls() { binding::cutOff(this, m_controller); }
+TrendControls::~TrendControls() { binding::cutOff(this, m_connections); }
 
 void Self::followController()
 {
-    connect(m_controller, &Controller::trendLinesEnabledChanged, this, &Self::diagramEnabledChanged);
-    binding::reread(m_controller, &Controller::decimationPeriodChanged, this, &Self::trendInterval,
-                    &Self::trendIntervalChanged);
-    binding::reread(m_controller, &Controller::decimationPolicyChanged, this, &Self::decimationPolicy,
-                    &Self::decimationPolicyChanged);
-    connect(m_controller, &Controller::directoryChanged, this, &Self::targetFolderChanged);
-    connect(m_controller, &Controller::baseFilenameChanged, this, &Self::baseFileNameChanged);
-    binding::reread(m_controller, &Controller::columnSeparatorChanged, this, &Self::columnSeparator,
-                    &Self::columnSeparatorChanged);
-    connect(m_controller, &Controller::exportingChanged, this, &Self::exportingChanged);
-    connect(m_controller, &Controller::filenameChanged, this, &Self::fileNameChanged);
-    binding::reread(m_controller, &Controller::decimalSeparatorChanged, this, &Self::decimalSymbol,
-                    &Self::decimalSymbolChanged);
-    binding::reread(m_controller, &Controller::timeFormatChanged, this, &Self::timeFormat, &Self::timeFormatChanged);
-    binding::reread(m_controller, &Controller::errorCodeChanged, this, &Self::errorCode, &Self::errorCodeChanged);
+    m_connections << connect(m_controller, &Controller::trendLinesEnabledChanged, this, &Self::diagramEnabledChanged)
+                  << connect(m_controller, &Controller::directoryChanged, this, &Self::targetFolderChanged)
+                  << connect(m_controller, &Controller::baseFilenameChanged, this, &Self::baseFileNameChanged)
+                  << connect(m_controller, &Controller::exportingChanged, this, &Self::exportingChanged)
+                  << connect(m_controller, &Controller::filenameChanged, this, &Self::fileNameChanged);
+    const auto reread = [this](auto signal, auto getter, auto changed) {
+        m_connections << binding::reread(m_controller, signal, this, getter, changed);
+    };
+    reread(&Controller::decimationPeriodChanged, &Self::trendInterval, &Self::trendIntervalChanged);
+    reread(&Controller::decimationPolicyChanged, &Self::decimationPolicy, &Self::decimationPolicyChanged);
+    reread(&Controller::columnSeparatorChanged, &Self::columnSeparator, &Self::columnSeparatorChanged);
+    reread(&Controller::decimalSeparatorChanged, &Self::decimalSymbol, &Self::decimalSymbolChanged);
+    reread(&Controller::timeFormatChanged, &Self::timeFormat, &Self::timeFormatChanged);
+    reread(&Controller::errorCodeChanged, &Self::errorCode, &Self::errorCodeChanged);
 }
 
 bool Self::valid() const { return !m_controller.isNull(); }
@@ -170,16 +169,17 @@ void Self::stopExporting()
 
 void Self::announceAll()
 {
-    emit diagramEnabledChanged(diagramEnabled());
-    emit trendIntervalChanged(trendInterval());
-    emit decimationPolicyChanged(decimationPolicy());
-    emit targetFolderChanged(targetFolder());
-    emit baseFileNameChanged(baseFileName());
-    emit columnSeparatorChanged(columnSeparator());
-    emit exportingChanged(exporting());
-    emit fileNameChanged(fileName());
-    emit decimalSymbolChanged(decimalSymbol());
-    emit timeFormatChanged(timeFormat());
+    binding::inTurn(this)
+        .tell(&Self::diagramEnabledChanged, &Self::diagramEnabled)
+        .tell(&Self::trendIntervalChanged, &Self::trendInterval)
+        .tell(&Self::decimationPolicyChanged, &Self::decimationPolicy)
+        .tell(&Self::targetFolderChanged, &Self::targetFolder)
+        .tell(&Self::baseFileNameChanged, &Self::baseFileName)
+        .tell(&Self::columnSeparatorChanged, &Self::columnSeparator)
+        .tell(&Self::exportingChanged, &Self::exporting)
+        .tell(&Self::fileNameChanged, &Self::fileName)
+        .tell(&Self::decimalSymbolChanged, &Self::decimalSymbol)
+        .tell(&Self::timeFormatChanged, &Self::timeFormat);
 }
 
 #include "moc_TrendControls.cpp"

@@ -48,44 +48,49 @@ XMLExportControls::XMLExportControls(RootModel *root, QObject *parent)
     , m_controller(root ? root->xmlExportController() : nullptr)
 {
     connect(this, &Self::validChanged, this, &Self::announceAll);
-    binding::announceLossOf(this, m_controller);
+    m_connections << binding::announceLossOf(this, m_controller);
     if (m_controller)
         followController();
     emit validChanged(valid());
 }
 
-XMLExportControls::~XMLExportControls() { binding::cutOff(this, m_controller); }
+XMLExportControls::~XMLExportControls() { binding::cutOff(this, m_connections); }
 
 void Self::followController()
 {
-    connect(m_controller, &Controller::directoryChanged, this, &Self::targetFolderChanged);
-    connect(m_controller, &Controller::baseFilenameChanged, this, &Self::baseFileNameChanged);
-    binding::reread(m_controller, &Controller::screenshotsSizeChanged, this, &Self::screenshotsSize,
-                    &Self::screenshotsSizeChanged);
-    connect(m_controller, &Controller::selectedDiagramsMaskChanged, this, &Self::screenshotTypesChanged);
-    connect(m_controller, &Controller::excludePrpdNeedlesChanged, this, &Self::excludeNeedlesChanged);
-    connect(m_controller, &Controller::exportingChanged, this, &Self::exportingChanged);
-    connect(m_controller, &Controller::filenameChanged, this, &Self::fileNameChanged);
-    binding::forwardSeconds(m_controller, &Controller::decimationPeriodChanged, this, &Self::decimationPeriodChanged);
-    connect(m_controller, &Controller::decimationPolicyChanged, this,
+    const auto forward = [this](auto signal, auto changed) {
+        m_connections << connect(m_controller, signal, this, changed);
+    };
+    forward(&Controller::directoryChanged, &Self::targetFolderChanged);
+    forward(&Controller::baseFilenameChanged, &Self::baseFileNameChanged);
+    forward(&Controller::selectedDiagramsMaskChanged, &Self::screenshotTypesChanged);
+    forward(&Controller::excludePrpdNeedlesChanged, &Self::excludeNeedlesChanged);
+    forward(&Controller::exportingChanged, &Self::exportingChanged);
+    forward(&Controller::filenameChanged, &Self::fileNameChanged);
+    forward(&Controller::operatorNameChanged, &Self::operatorNameChanged);
+    forward(&Controller::dateChanged, &Self::reportDateChanged);
+    forward(&Controller::testVoltageChanged, &Self::testVoltageChanged);
+    forward(&Controller::customerChanged, &Self::customerChanged);
+    forward(&Controller::orderNumberChanged, &Self::orderNumberChanged);
+    forward(&Controller::specimenTypeNumberChanged, &Self::specimenTypeNumberChanged);
+    forward(&Controller::customFieldOneNameChanged, &Self::customFieldOneNameChanged);
+    forward(&Controller::customFieldOneChanged, &Self::customFieldOneChanged);
+    forward(&Controller::customFieldTwoNameChanged, &Self::customFieldTwoNameChanged);
+    forward(&Controller::customFieldTwoChanged, &Self::customFieldTwoChanged);
+    forward(&Controller::customFieldThreeNameChanged, &Self::customFieldThreeNameChanged);
+    forward(&Controller::customFieldThreeChanged, &Self::customFieldThreeChanged);
+    forward(&Controller::customFieldFourNameChanged, &Self::customFieldFourNameChanged);
+    forward(&Controller::customFieldFourChanged, &Self::customFieldFourChanged);
+    forward(&Controller::customFieldFiveNameChanged, &Self::customFieldFiveNameChanged);
+    forward(&Controller::customFieldFiveChanged, &Self::customFieldFiveChanged);
+    forward(&Controller::decimationPolicyChanged,
             [this](config::DecimationPolicy policy) { emit decimationPolicyChanged(fromHost(policy)); });
-    connect(m_controller, &Controller::operatorNameChanged, this, &Self::operatorNameChanged);
-    connect(m_controller, &Controller::dateChanged, this, &Self::reportDateChanged);
-    connect(m_controller, &Controller::testVoltageChanged, this, &Self::testVoltageChanged);
-    binding::forwardSeconds(m_controller, &Controller::durationChanged, this, &Self::testDurationChanged);
-    connect(m_controller, &Controller::customerChanged, this, &Self::customerChanged);
-    connect(m_controller, &Controller::orderNumberChanged, this, &Self::orderNumberChanged);
-    connect(m_controller, &Controller::specimenTypeNumberChanged, this, &Self::specimenTypeNumberChanged);
-    connect(m_controller, &Controller::customFieldOneNameChanged, this, &Self::customFieldOneNameChanged);
-    connect(m_controller, &Controller::customFieldOneChanged, this, &Self::customFieldOneChanged);
-    connect(m_controller, &Controller::customFieldTwoNameChanged, this, &Self::customFieldTwoNameChanged);
-    connect(m_controller, &Controller::customFieldTwoChanged, this, &Self::customFieldTwoChanged);
-    connect(m_controller, &Controller::customFieldThreeNameChanged, this, &Self::customFieldThreeNameChanged);
-    connect(m_controller, &Controller::customFieldThreeChanged, this, &Self::customFieldThreeChanged);
-    connect(m_controller, &Controller::customFieldFourNameChanged, this, &Self::customFieldFourNameChanged);
-    connect(m_controller, &Controller::customFieldFourChanged, this, &Self::customFieldFourChanged);
-    connect(m_controller, &Controller::customFieldFiveNameChanged, this, &Self::customFieldFiveNameChanged);
-    connect(m_controller, &Controller::customFieldFiveChanged, this, &Self::customFieldFiveChanged);
+    m_connections << binding::reread(m_controller, &Controller::screenshotsSizeChanged, this, &Self::screenshotsSize,
+                                     &Self::screenshotsSizeChanged)
+                  << binding::forwardSeconds(m_controller, &Controller::decimationPeriodChanged, this,
+                                             &Self::decimationPeriodChanged)
+                  << binding::forwardSeconds(m_controller, &Controller::durationChanged, this,
+                                             &Self::testDurationChanged);
 }
 
 bool Self::valid() const { return !m_controller.isNull(); }
@@ -296,13 +301,14 @@ void Self::stopReporting()
 
 void Self::announceAll()
 {
-    emit targetFolderChanged(targetFolder());
-    emit baseFileNameChanged(baseFileName());
-    emit screenshotsSizeChanged(screenshotsSize());
-    emit screenshotTypesChanged();
-    emit excludeNeedlesChanged(excludeNeedles());
-    emit exportingChanged(exporting());
-    emit fileNameChanged(fileName());
+    binding::inTurn(this)
+        .tell(&Self::targetFolderChanged, &Self::targetFolder)
+        .tell(&Self::baseFileNameChanged, &Self::baseFileName)
+        .tell(&Self::screenshotsSizeChanged, &Self::screenshotsSize)
+        .tell(&Self::screenshotTypesChanged)
+        .tell(&Self::excludeNeedlesChanged, &Self::excludeNeedles)
+        .tell(&Self::exportingChanged, &Self::exporting)
+        .tell(&Self::fileNameChanged, &Self::fileName);
 }
 
 #include "moc_XMLExportControls.cpp"

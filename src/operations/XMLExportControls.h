@@ -2,6 +2,7 @@
 
 #include <ScriptBridgeExport.h>
 #include <binding/HostTypes.h>
+#include <binding/Wiring.h>
 
 #include <QDate>
 #include <QObject>
@@ -190,6 +191,7 @@ private:
     void announceAll();
 
     QPointer<qalvex::brisel::model::reporting::XMLExportController> m_controller;
+    binding::Connections m_connections;
 };
 
 Q_DECLARE_METATYPE(XMLExportControls *)

@@ -20,6 +20,8 @@ auto part(Part standin::ChannelParts::*member)
     return [member](standin::Rig &rig) { return rig.parts(1).*member; };
 }
 
+const char *const prpd =
+    "viewMode(-1) qMax(nan) qMin(nan) vPeakMax(nan) vPeakMin(nan) showPDEvents(false) valid(false)";
 const char *const lombe = "displayLombeAxes(false) displayGrid(false) displayGridLabels(false) "
                           "displayUnfilteredPRPD(false) diagramEnabled(false) zoomFactor(nan) xOffset(nan) "
                           "yOffset(nan) inverseGatingEnabled(false) valid(false)";
@@ -36,6 +38,9 @@ const char *const trend = "trendQuantity(-1) autoscaleVerticalAxis(false) autosc
 using Parts = standin::ChannelParts;
 
 const Loss losses[]{
+    {"PrpdDiagram", "prpdDiagram", part(&Parts::chargeDiagram), prpd},
+    {"PrpdConfig", "prpdDiagram", part(&Parts::prpdDiagram), prpd},
+    {"Gating", "prpdDiagram", part(&Parts::gating), prpd},
     {"LombeConfig", "lombeDiagram", part(&Parts::lombeDiagram), lombe},
     {"LombeController", "lombeDiagram", part(&Parts::lombe), lombe},
     {"VirdaConfig", "virdaDiagram", [](auto &rig) { return rig.root->diagramConfigurationModel().virdaConfig(); },
@@ -81,6 +86,34 @@ TEST_P(DiagramLoss, IsAnnouncedInOrderAndLeavesNoValidDiagram)
     EXPECT_EQ(heard.takeLine(), loss.announcement);
     EXPECT_EQ(diagram->property("valid"), false);
     EXPECT_EQ(make()->property("valid"), false);
+}
+
+// Whatever the diagram was still to say after that signal goes unsaid.
+TEST_P(DiagramLoss, AClientMayDeleteTheDiagramOnHearingAnyOfIt)
+{
+    const Loss &loss = GetParam();
+    const Texts announced = QString(loss.announcement).split(' ', Qt::SkipEmptyParts);
+    for (int last = 0; last < announced.size(); ++last) {
+        for (const bool later : {false, true}) {
+            SCOPED_TRACE(QString("on %1, %2").arg(announced[last], later ? "later" : "at once").toStdString());
+            standin::Rig rig;
+            std::unique_ptr<QObject> maker(QelChannel::createBoundChannel(rig.som, rig.root, rig.node(1)));
+            if (loss.ofSession) {
+                auto *session = new QelMeasurementSession(nullptr);
+                session->makeConnections(rig.som, rig.root);
+                maker.reset(session);
+            }
+            QPointer diagram = maker->property(loss.property).value<QObject *>();
+            Recorder heard(diagram);
+            heard.handler = [&, count = 0]() mutable {
+                if (count++ == last)
+                    deleteFromInside(diagram, later);
+            };
+            delete loss.hostObject(rig);
+            EXPECT_TRUE(diagram.isNull());
+            EXPECT_EQ(heard.takeLine(), announced.mid(0, last + 1).join(' '));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(, DiagramLoss, testing::ValuesIn(losses));

@@ -256,6 +256,72 @@ TEST_P(GateReach, ADeletionFromInsideASignalIsToldLast)
     }
 }
 
+// Whatever was asked of the host reaches it, and what is left shows what the host holds.
+TEST_P(GateReach, ARectangleOrItsCollectionMayBeDeletedOnHearingAnySignalOfEither)
+{
+    struct Action
+    {
+        const char *name;
+        std::function<void(Rectangle *)> act;
+        Gates hostAfter;
+    };
+    const QList<Action> actions{
+        {"the host moves its gate",
+         [this](Rectangle *) {
+             hostTakes({{10, 90, 1, 5}, b});
+         },
+         {{10, 90, 1, 5}, b}},
+        {"the host drops its gate", [this](Rectangle *) { hostTakes({b}); }, {b}},
+        {"an edit", [](Rectangle *rectangle) { rectangle->setYTo(9); }, {{10, 90, 1, 9}, b}},
+        {"its deletion", [](Rectangle *rectangle) { rectangle->deleteRectangle(); }, {b}},
+    };
+    for (const Action &action : actions) {
+        for (const bool ofCollection : {false, true}) {
+            for (const bool later : {false, true}) {
+                // The first round counts the signals, deleting nothing.
+                for (int last = -1, count = 0; last < count; ++last) {
+                    SCOPED_TRACE(QString("%1, %2 deleted %3 on signal %4")
+                                     .arg(action.name, ofCollection ? "the collection" : "the rectangle",
+                                          later ? "later" : "at once")
+                                     .arg(last)
+                                     .toStdString());
+                    hostTakes({a, b});
+                    QPointer collection = readCollection();
+                    QPointer rectangle = own<Rectangle>(collection->gates()).first();
+                    const QPointer<QObject> victim = ofCollection ? static_cast<QObject *>(collection) : rectangle;
+                    int heard = 0;
+                    const auto hear = [&] {
+                        if (heard++ == last)
+                            deleteFromInside(victim, later);
+                    };
+                    Recorder ofRectangle(rectangle);
+                    Recorder ofList(collection);
+                    ofRectangle.handler = hear;
+                    ofList.handler = hear;
+
+                    action.act(rectangle);
+                    EXPECT_EQ(hostGates(), standin::describe(action.hostAfter));
+                    if (last < 0) {
+                        count = heard;
+                        continue;
+                    }
+                    EXPECT_FALSE(victim);
+                    if (rectangle) {
+                        EXPECT_FALSE(rectangle->valid());
+                    }
+                    if (collection) {
+                        const auto listed = own<Rectangle>(collection->gates());
+                        ASSERT_EQ(listed.size(), action.hostAfter.size());
+                        EXPECT_EQ(shownBy(listed.last()), "[0, 90, 3, 4]");
+                    }
+                    delete rectangle;
+                    delete collection;
+                }
+            }
+        }
+    }
+}
+
 // Its collection learns of the host's change after another one, whose receivers edit through it meanwhile.
 TEST_P(GateReach, ARectangleWhoseGateTheHostHasChangedUnheardTakesNoEdit)
 {

@@ -67,6 +67,8 @@ public slots:
         emit none();
     }
 
+    void warn() { qWarning("from the host"); }
+
     void takeInt(int count) { note("takeInt", count); }
     void takeIntDouble(int count, double level) { note("takeIntDouble", count, level); }
     void takeDouble(double level) { note("takeDouble", level); }
@@ -184,6 +186,23 @@ TEST(ScriptRunner, StopsASlotThatKeepsItsOwnSignalGoingAtTheLineThatStartedIt)
         runner.run("script.js", "qelsoftware.none.connect(qelsoftware.again);\nqelsoftware.again();", &wiring));
     EXPECT_EQ(testing::internal::GetCapturedStderr(), "script.js:2: RangeError: Maximum call stack size exceeded.\n");
     EXPECT_GT(wiring.depth, 100);
+}
+
+TEST(ScriptRunner, StopsAtAValueThatAHandlerThrowsAndPassesOnOtherWarnings)
+{
+    static QStringList warnings;
+    const QtMessageHandler previous = qInstallMessageHandler(
+        [](QtMsgType, const QMessageLogContext &, const QString &message) { warnings << message; });
+    Wiring wiring;
+    ScriptRunner runner;
+    testing::internal::CaptureStderr();
+    EXPECT_FALSE(runner.run("script.js",
+                            "qelsoftware.warn();\nqelsoftware.none.connect(() => { throw 'no'; });\n"
+                            "qelsoftware.fire();\nqelsoftware.warn();",
+                            &wiring));
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "script.js:2: no\n");
+    qInstallMessageHandler(previous);
+    EXPECT_EQ(warnings, QStringList{"from the host"});
 }
 
 TEST(ScriptRunner, DeletesWhatASlotHandedAsAHandlerReturns)

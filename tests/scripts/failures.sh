@@ -23,40 +23,69 @@ check() {
 check 2 'cannot read case.js: No such file or directory'
 check 1 'case.js:2: Error: stop' '\nthrow new Error("stop");\nprint("not reached");'
 check 1 'case.js:3: SyntaxError: *' '\n\nlet = = 1;'
-check 1 'case.js: only a text' 'throw "only a text";'
+check 1 'case.js:2: only a text' '\nthrow "only a text";'
 check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
     pd.qIecChanged.connect(() => missing());
     wait(60000);
     print("not reached");'
+check 1 'case.js:2: 42' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    pd.qIecChanged.connect(() => { throw 42; });
+    wait(60000);'
+# Before the collection that would crash the engine.
+check 1 'case.js:2: TypeError: WeakMap would crash this engine after a garbage collection; use a Map' '
+    const weak = new WeakMap(); for (let i = 0; i < 3; ++i) weak.set({}, i); gc(); weak.set({}, 9);'
+check 1 'case.js:1: TypeError: WeakSet would crash this engine after a garbage collection; use a Set' 'WeakSet();'
 
-# Each error names the class and the member once.
+# Each error names the class and the member once, and a script that catches it reads the same.
+setup='const pd = qelsoftware.measurementSession.activeChannel.pd;
+const { dc, aux, prpdDiagram } = qelsoftware.measurementSession.activeChannel;
+const { xmlExport, virdaDiagram, recording, dcDiagram, channelCollection } = qelsoftware.measurementSession;'
 while IFS='|' read -r message statement; do
-    check 1 "case.js:2: TypeError: $message" "const pd = qelsoftware.measurementSession.activeChannel.pd;\n$statement"
+    check 1 "case.js:4: TypeError: $message" "$setup\n$statement"
+    check 0 "TypeError: $message" "$setup\ntry {\n$statement\n} catch (error) {\n print(error.name + ': ' + error.message);\n}"
 done <<'EOF'
 ChPDOptions has no property "bandWidth"|pd.bandWidth = 650e3;
 QelSoftware.version is read-only|qelsoftware.version = "2";
 ChPDOptions.qIec is read-only|pd.qIec = 5;
 ChPDOptions has no member "qIEC"|if (pd.qIEC > 1) print("not reached");
 ChPDOptions has no member "setBandwith"|pd.setBandwith(5);
-Argument 1 of ChPDOptions.setBandwidth must be double, not "650 kHz"|pd.setBandwidth("650 kHz");
-ChPDOptions.setBandwidth takes 1 argument, not 2|pd.setBandwidth(650, "kHz");
-ChPDOptions.setBandwidth takes 1 argument, not 0|pd.setBandwidth();
-ChPDOptions.tdiEnabled must be bool, not "false"|pd.tdiEnabled = "false";
-ChPDOptions.tdiEnabled must be bool, not an object|pd.tdiEnabled = {};
+ChPDOptions has no member "nope"|if (pd.nope) pd.nope();
+ChPDOptions.setBandwidth has no member "nope"|pd.setBandwidth.nope();
+ChPDOptions.setBandwidth has no member "nope"|print(pd.setBandwidth.nope);
+GateCollection has no member "destroy"|prpdDiagram.gates.destroy();
 ChPDOptions.bandwidthChanged is a signal: connect a handler to it instead|pd.bandwidthChanged(123);
 ChPDOptions.setBandwidth is not a signal|pd.setBandwidth.connect(print);
 A handler of ChPDOptions.qIecChanged must be a function, not "print"|pd.qIecChanged.connect("print");
-GateCollection has no member "destroy"|qelsoftware.measurementSession.activeChannel.prpdDiagram.gates.destroy();
-Argument 1 of ChDCOptions.setCounter1Limit must be qulonglong, not -1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Limit(-1);
-Argument 1 of ChPRPDDiagramOptions.setViewMode must be PRPDViewMode, not 4294967299|qelsoftware.measurementSession.activeChannel.prpdDiagram.setViewMode(4294967299);
-AutomationGui.activePage must be GuiPage, not 2147483648|qelsoftware.gui.activePage = 2 ** 31;
-ChPDOptions.bandwidth must be double, not "160e3"|pd.bandwidth = "160e3";
-ChPDOptions.bandwidth must be double, not true|pd.bandwidth = true;
-Argument 1 of ChDCOptions.setCounter1Enabled must be bool, not 1|qelsoftware.measurementSession.activeChannel.dc.setCounter1Enabled(1);
 ChPDOptions.setBandwidth(double) cannot take the arguments of ChPDOptions.validChanged(bool)|pd.validChanged.connect(pd.setBandwidth);
-ChAuxOptions.sendCommand(uchar,QByteArray) cannot take the arguments of ChPDOptions.bandwidthChanged(double)|pd.bandwidthChanged.connect(qelsoftware.measurementSession.activeChannel.aux.sendCommand);
+ChAuxOptions.sendCommand(uchar,QByteArray) cannot take the arguments of ChPDOptions.bandwidthChanged(double)|pd.bandwidthChanged.connect(aux.sendCommand);
 ChPDOptions.validChanged is a signal and cannot handle ChPDOptions.qIecChanged(double)|pd.qIecChanged.connect(pd.validChanged);
 The handler is not connected to ChPDOptions.qIecChanged of this object|pd.qIecChanged.disconnect(print);
-Argument 1 of wait must be int, not Infinity|wait(Infinity);
+ChPDOptions.setBandwidth takes 1 argument, not 2|pd.setBandwidth(650, "kHz");
+ChPDOptions.setBandwidth takes 1 argument, not 0|pd.setBandwidth();
+Argument 1 of ChPDOptions.setBandwidth must be a number, not "650 kHz"|pd.setBandwidth("650 kHz");
+ChPDOptions.bandwidth must be a number, not "160e3"|pd.bandwidth = "160e3";
+ChPDOptions.bandwidth must be a number, not true|pd.bandwidth = true;
+ChPDOptions.tdiEnabled must be true or false, not "false"|pd.tdiEnabled = "false";
+ChPDOptions.tdiEnabled must be true or false, not an object|pd.tdiEnabled = {};
+Argument 1 of ChDCOptions.setCounter1Enabled must be true or false, not 1|dc.setCounter1Enabled(1);
+Argument 1 of ChDCOptions.setCounter1Limit must be an integer from 0 to 2^63 - 1, not -1|dc.setCounter1Limit(-1);
+ChDCOptions.counter1Limit must be an integer from 0 to 2^63 - 1, not 9223372036854776000|dc.counter1Limit = 2 ** 63;
+Argument 1 of QelChannelCollection.channelAtIndex must be an integer from -2^31 to 2^31 - 1, not NaN|channelCollection.channelAtIndex(NaN);
+Argument 1 of ChAuxOptions.sendCommand must be an integer from 0 to 255, not 256|aux.sendCommand(256, new ArrayBuffer(4));
+Argument 2 of ChAuxOptions.sendCommand must be an ArrayBuffer or a text, not an array|aux.sendCommand(1, [1, 2, 3, 4]);
+Argument 1 of ChPRPDDiagramOptions.setViewMode must be an integer, not "bipolar"|prpdDiagram.setViewMode("bipolar");
+Argument 1 of ChPRPDDiagramOptions.setViewMode must be an integer from -2^31 to 2^31 - 1, not 4294967299|prpdDiagram.setViewMode(4294967299);
+AutomationGui.activePage must be an integer, not 1.5|qelsoftware.gui.activePage = 1.5;
+AutomationGui.activePage must be an integer from -2^31 to 2^31 - 1, not 2147483648|qelsoftware.gui.activePage = 2 ** 31;
+Argument 1 of RecordingControls.setDescription must be a text, not an object|recording.setDescription({});
+Argument 1 of XMLExportControls.setReportDate must be a text such as "2024-05-06", or a Date, not "6 May"|xmlExport.setReportDate("6 May");
+Argument 1 of XMLExportControls.setScreenshotTypes must be an array, not 1|xmlExport.setScreenshotTypes(1);
+Argument 1 of VIRDADiagramOptions.setCenterChannel must be a QelChannel or null, not "L1"|virdaDiagram.setCenterChannel("L1");
+Argument 1 of DCDiagramOptions.setNeedlePlotColor must be a colour such as "red" or "#ff0000", not "reddish"|dcDiagram.setNeedlePlotColor("reddish");
+wait takes 1 argument, not 0|wait();
+wait takes 1 argument, not 2|wait(1, 2);
+Argument 1 of wait must be an integer from 0 to 2^31 - 1, not -5|wait(-5);
+Argument 1 of wait must be an integer from 0 to 2^31 - 1, not Infinity|wait(Infinity);
+gc takes 0 arguments, not 1|gc(1);
 EOF
 exit $failed

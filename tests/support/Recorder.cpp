@@ -25,6 +25,16 @@ void runEventLoop(int milliseconds)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
+void deleteFromInside(QObject *object, bool later)
+{
+    if (!later) {
+        delete object;
+        return;
+    }
+    object->deleteLater();
+    runEventLoop();
+}
+
 // Signal number n of the object goes to a slot number n that only qt_metacall knows.
 Recorder::Recorder(const QObject *object)
     : m_meta(object->metaObject())

@@ -13,6 +13,10 @@ bool waitUntil(const std::function<bool()> &condition);
 /// Runs the event loop for that long. Only to show that something does not come; otherwise wait for it.
 void runEventLoop(int milliseconds = 0);
 
+/// As a client may from inside a signal: at once, or later, which a nested event loop, as of a modal dialog, carries
+/// out before it ends.
+void deleteFromInside(QObject *object, bool later);
+
 /// Notes every signal of an object as a client hears it, as in "bandwidthChanged(300000)".
 class Recorder : public QObject
 {
