@@ -302,13 +302,7 @@ protected:
         listener.handler = [&] {
             if (listener.take().last().section('(', 0, 0) != row.signal || !probe.armed || std::exchange(fired, true))
                 return;
-            std::unique_ptr<QObject> held = stage.client.handOver(wrapper);
-            if (way == Way::AtOnce) {
-                held.reset();
-            } else {
-                held.release()->deleteLater();
-                runEventLoop();
-            }
+            deleteFromInside(stage.client.handOver(wrapper).release(), way == Way::Later);
         };
         row.stimulation->run(stage, wrappers, probe);
         EXPECT_TRUE(fired) << qPrintable(what);
