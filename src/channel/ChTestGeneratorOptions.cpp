@@ -4,6 +4,8 @@
 #include <binding/Wiring.h>
 #include <qelcore/RootModel.h>
 
+#include <algorithm>
+
 using namespace qalvex::brisel::model;
 using config::PulseTestGenFreq;
 using Self = ChTestGeneratorOptions;
@@ -53,10 +55,11 @@ void Self::setEnabled(bool enabled)
 
 void Self::setFrequency(TestGeneratorFrequency frequency)
 {
-    for (const auto &[ours, hosts] : frequencies) {
-        if (valid() && frequency == ours)
-            m_misc->setTestGeneratorFrequency(hosts);
-    }
+    // The host's answer may reach a client that deletes this object, so nothing comes after the one call.
+    const auto match = std::find_if(std::begin(frequencies), std::end(frequencies),
+                                    [frequency](const auto &entry) { return entry.first == frequency; });
+    if (valid() && match != std::end(frequencies))
+        m_misc->setTestGeneratorFrequency(match->second);
 }
 
 void Self::announceAll()
