@@ -25,16 +25,17 @@ public:
 
     void operator()(Arguments... arguments) const
     {
-        // Held, for the call may delete the wrapper and with it this throttler.
-        const auto context = m_context;
-        if (!context)
+        if (!m_context)
             return;
         // A wrapper that is still alive when the process exits outlives the policies.
-        ThrottlePolicy *policy = context->policy();
-        if (policy && policy->throttle(*context))
-            context->pending = {arguments...};
-        else
-            context->invoke(arguments...);
+        ThrottlePolicy *policy = m_context->policy();
+        if (policy && policy->throttle(*m_context)) {
+            m_context->pending = {arguments...};
+            return;
+        }
+        // Held, for the call may delete the wrapper and with it this throttler.
+        const auto context = m_context;
+        context->invoke(arguments...);
     }
 
 private:
