@@ -11,9 +11,7 @@
 #include <channel/ChTestGeneratorOptions.h>
 #include <support/HostTest.h>
 
-#include <QEventLoop>
 #include <QPointer>
-#include <QTimer>
 
 // A client may delete a wrapper from inside any of its signals, at once or through a nested event loop. Each case
 // below starts what a wrapper says on one occasion, mostly several signals in a row, and has a client delete it at each
@@ -87,14 +85,6 @@ const QList<Sequence> sequences{
 
 void PrintTo(const Sequence &sequence, std::ostream *out) { *out << sequence.name; }
 
-/// As a modal dialog or a call that waits does. Qt carries out in it a `deleteLater()` issued before it.
-void runNestedLoop()
-{
-    QEventLoop loop;
-    QTimer::singleShot(0, &loop, &QEventLoop::quit);
-    loop.exec();
-}
-
 enum class Deletion { AtOnce, Later };
 
 /// The signals that the sequence makes, with the wrapper deleted at the one counted from 1, or at none if that is 0.
@@ -107,12 +97,7 @@ Texts heardDeletingAt(const Sequence &sequence, qsizetype at, Deletion deletion)
     heard.handler = [&] {
         if (++count != at)
             return;
-        if (deletion == Deletion::AtOnce) {
-            delete wrapper;
-        } else {
-            wrapper->deleteLater();
-            runNestedLoop();
-        }
+        deleteFromInside(wrapper, deletion == Deletion::Later);
     };
     sequence.start(rig, wrapper);
     if (!sequence.last.isEmpty()) {
