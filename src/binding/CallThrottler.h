@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <tuple>
+#include <utility>
 
 namespace qalvex::utilities {
 
@@ -13,7 +14,10 @@ ThrottlePolicy &defaultThrottlePolicy();
 ThrottlePolicy &captureThrottlePolicy();
 
 /// Runs a callable no more often than its policy allows. Of the calls held back, the latest runs later.
-/// Copies are one and the same throttler, so one can serve as the functor of any number of connections.
+/// Copies are one and the same throttler, so one can serve as the functor of any number of connections. The throttler
+/// that its owner builds is the original, and it ends them all when it goes: from then on no copy runs the callable,
+/// and a call held back is dropped. Qt may keep a connection's copy for a while after the connection is cut, and the
+/// callable would meet its owner gone.
 template <class... Arguments>
 class CallThrottler
 {
@@ -21,11 +25,30 @@ public:
     template <class F, class = std::enable_if_t<!std::is_same_v<F, CallThrottler>>>
     explicit CallThrottler(F callable, ThrottlePolicy &policy = defaultThrottlePolicy())
         : m_context(std::make_shared<CallContextImpl<F>>(std::move(callable), policy))
+        , m_original(true)
     {}
+
+    CallThrottler(const CallThrottler &other)
+        : m_context(other.m_context)
+    {}
+
+    CallThrottler(CallThrottler &&other) noexcept
+        : m_context(std::move(other.m_context))
+        , m_original(std::exchange(other.m_original, false))
+    {}
+
+    CallThrottler &operator=(const CallThrottler &) = delete;
+    CallThrottler &operator=(CallThrottler &&) = delete;
+
+    ~CallThrottler()
+    {
+        if (m_original && m_context)
+            m_context->ended = true;
+    }
 
     void operator()(Arguments... arguments) const
     {
-        if (!m_context)
+        if (!m_context || m_context->ended)
             return;
         // A wrapper that is still alive when the process exits outlives the policies.
         ThrottlePolicy *policy = m_context->policy();
@@ -46,6 +69,8 @@ private:
 
         void fire() override
         {
+            if (ended)
+                return;
             const auto held = this->shared_from_this();
             std::apply([this](Arguments... arguments) { invoke(arguments...); }, pending);
         }
@@ -53,6 +78,7 @@ private:
         virtual void invoke(Arguments... arguments) = 0;
 
         std::tuple<Arguments...> pending{};
+        bool ended = false;
     };
 
     template <class F>
@@ -71,6 +97,7 @@ private:
     };
 
     std::shared_ptr<CallContextImplBase> m_context;
+    bool m_original = false;
 };
 
 } // namespace qalvex::utilities

@@ -66,6 +66,18 @@ TEST_F(Throttling, ADestroyedThrottlerIsNeverFiredAndHoldsUpNoOther)
     EXPECT_EQ(delivered, (Texts{"1", "10", "20"}));
 }
 
+TEST_F(Throttling, OnceTheOriginalIsGoneNoCopyCallsBack)
+{
+    std::optional original = makeThrottler();
+    const auto copy = *original;
+    copy(1);
+    copy(2);
+    original.reset();
+    copy(3);
+    runEventLoop(60);
+    EXPECT_EQ(delivered, (Texts{"1"})) << "Neither the call held back nor a later one runs";
+}
+
 TEST_F(Throttling, AThrottlerMayOutliveItsPolicy)
 {
     const auto throttler = makeThrottler();
