@@ -41,7 +41,8 @@ class SCRIPTBRIDGE_EXPORT QelMeasurementSession : public QObject
     Q_PROPERTY(bool valid READ valid NOTIFY validChanged)
     /// The line, the internal trigger, then the AC inputs in the channels' display order.
     Q_PROPERTY(QVariantList availableSyncSources READ availableSyncSources NOTIFY availableSyncSourcesChanged)
-    /// Null stands for no source at all. A source that is not valid, or not on offer, is ignored.
+    /// Null while the host runs with no source at all. Null written, a source that is not valid, or one not on offer is
+    /// ignored, and the source in force stays: null is taken only where the host offers to run with no source.
     Q_PROPERTY(
         SyncSource *activeSyncSource READ activeSyncSource WRITE setActiveSyncSource NOTIFY activeSyncSourceChanged)
     Q_PROPERTY(VIRDADiagramOptions *virdaDiagram READ virdaDiagram CONSTANT)
