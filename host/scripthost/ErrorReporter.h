@@ -1,0 +1,56 @@
+#pragma once
+
+#include <QJSValue>
+#include <QObject>
+#include <QStringList>
+
+class QJSEngine;
+
+namespace scripthost {
+
+// What the engine is told the script is called. It would turn a real path into a URL.
+inline const QString scriptUrl = "client:script";
+inline const QString runnerUrl = "runner.js";
+
+/// Reports the first uncaught error of a script, with the line where it arose, and stops the script there. Hears the
+/// engine's warnings for as long as it exists.
+class ErrorReporter : public QObject
+{
+    Q_OBJECT
+
+public:
+    ErrorReporter(const QString &fileName, const QString &source);
+    ~ErrorReporter() override;
+
+    /// The engine that runs the script, until it is detached.
+    void attach(QJSEngine &engine);
+    void detach();
+
+    bool hasFailed() const { return m_failed; }
+    void fail(const QJSValue &error);
+    /// An error has been turned into its text, maybe by the engine to report it.
+    void described(const QJSValue &error, const QString &text);
+    /// Whether the line of the script where the error arose uses the name only as a method that it calls.
+    bool callsOnly(const QJSValue &error, const QString &name) const;
+
+signals:
+    void failed();
+
+private:
+    /// The engine reports what a function that it calls from a signal throws as a warning, with where it was thrown.
+    static void hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message);
+    void report(const QString &line, const QString &message);
+
+    QJSEngine *m_engine = nullptr;
+    QString m_fileName;
+    QStringList m_lines;
+    /// The error that was last turned into a text, with that text.
+    QJSValue m_described;
+    QString m_describedText;
+    bool m_failed = false;
+    /// The reporter that heard the warnings before this one, and where the others went.
+    ErrorReporter *m_outer;
+    QtMessageHandler m_previous;
+};
+
+} // namespace scripthost
