@@ -171,6 +171,13 @@ TEST_F(Session, AnnouncesTheLossOfTheHostAndThenHandsOutUnboundObjects)
     EXPECT_FALSE(own(measurement->activeSyncSource())->valid());
 }
 
+TEST_F(Session, ToldAgainThatItIsValidItTellsAgainWhatItFollows)
+{
+    ASSERT_TRUE(own(measurement->activeSyncSource())->valid());
+    EXPECT_EQ(reannounce(measurement),
+              "online(true) activeSyncSource() initializationComplete(true) activeChannelRebound() valid(true)");
+}
+
 TEST_F(Session, BindingAnewDropsTheOldHost)
 {
     const standin::Rig other;

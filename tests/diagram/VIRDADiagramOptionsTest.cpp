@@ -32,12 +32,29 @@ TEST_F(VIRDADiagram, ThresholdsAreConvertedAndClamped)
 
 TEST_F(VIRDADiagram, EachPositionTakesAChannelAndNullEmptiesIt)
 {
-    diagram->setLeftChannel(channel(0));
-    diagram->setCenterChannel(channel(1));
-    diagram->setRightChannel(channel(2));
+    using Controller = model::VIRDAController;
+    struct Position
+    {
+        void (VIRDADiagramOptions::*set)(QelChannel *);
+        void (Controller::*hostSets)(const Controller::Node &);
+        const char *announcement;
+    };
+    const Position positions[] = {
+        {&VIRDADiagramOptions::setLeftChannel, &Controller::leftNodeBecomes, "leftChannelChanged()"},
+        {&VIRDADiagramOptions::setCenterChannel, &Controller::centerNodeBecomes, "centerChannelChanged()"},
+        {&VIRDADiagramOptions::setRightChannel, &Controller::rightNodeBecomes, "rightChannelChanged()"},
+    };
+    // One position changed, from either side, is told as that position and no other.
+    for (int i = 0; i < 3; ++i) {
+        const auto &[set, hostSets, announcement] = positions[i];
+        SCOPED_TRACE(announcement);
+        (controller->*hostSets)(rig.node((i + 1) % 3)->pdEventChannelNode());
+        EXPECT_EQ(heard.take(), Texts{announcement});
+        (diagram->*set)(channel(i));
+        EXPECT_EQ(heard.take(), Texts{announcement});
+    }
     EXPECT_EQ(calls.take(),
               (Texts{"setLeftNode(1.1.1, true)", "setCenterNode(1.1.2, true)", "setRightNode(1.2, true)"}));
-    EXPECT_EQ(heard.takeLine(), "leftChannel() centerChannel() rightChannel()");
     EXPECT_EQ(leftCenterRight(), (Texts{"L1", "L2", "L3"}));
 
     diagram->setLeftChannel(unboundChannel());
