@@ -4,7 +4,6 @@ if (!channel.valid)
     throw new Error("There is no channel L2");
 
 const charge = coulombs => qelsoftware.formatValue(coulombs, "charge");
-const IEC60270_COMPLIANT = 13;
 
 const pd = channel.pd;
 pd.centerFrequency = 250e3;
@@ -15,7 +14,7 @@ pd.calibrateChargeTo(100e-12);
 wait(100);
 if (!(Math.abs(pd.qIec - 100e-12) < 5e-12))
     throw new Error(`The calibration did not take: ${charge(pd.qIec)}`);
-print(`${channel.name} reads ${charge(pd.qIec)}, ${pd.settingsIEC60270Compliance === IEC60270_COMPLIANT ? "" : "not "}compliant`);
+print(`${channel.name} reads ${charge(pd.qIec)}, ${pd.settingsIEC60270Compliance === ChPDOptions.IEC60270_Compliant ? "" : "not "}compliant`);
 
 // A rectifier fires once in each half-wave.
 const gates = channel.prpdDiagram.gates;

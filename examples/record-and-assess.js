@@ -1,8 +1,18 @@
 // Records a short test under a 10 pC limit, then reads each channel's verdict.
 const session = qelsoftware.measurementSession;
-const verdicts = ["no verdict yet", "pass", "fail", "charge not calibrated", "voltage not calibrated",
-                  "voltage below threshold", "voltage unstable", "no measurement", "no PD measured",
-                  "no voltage measured"];
+const result = ChAssessmentResults;
+const verdicts = {
+    [result.PassFail_Unknown]: "no verdict yet",
+    [result.PassFail_Pass]: "pass",
+    [result.PassFail_Fail]: "fail",
+    [result.PassFail_ChargeNotCalibrated]: "charge not calibrated",
+    [result.PassFail_VoltageNotCalibrated]: "voltage not calibrated",
+    [result.PassFail_VoltageBelowThreshold]: "voltage below threshold",
+    [result.PassFail_VoltageUnstable]: "voltage unstable",
+    [result.PassFail_NoMeasurement]: "no measurement",
+    [result.PassFail_NoPDMeasured]: "no PD measured",
+    [result.PassFail_NoVoltageMeasured]: "no voltage measured",
+};
 
 // A verdict needs a measured voltage, so synchronise to an AC input.
 session.activeSyncSource = session.activeChannel.ac.channelSyncSource;

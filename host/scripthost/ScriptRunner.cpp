@@ -1,5 +1,6 @@
 #include "ScriptRunner.h"
 
+#include "ClassEnums.h"
 #include "ErrorReporter.h"
 #include "Ownership.h"
 #include "RunnerBridge.h"
@@ -25,7 +26,7 @@ signals:
 
 } // namespace
 
-bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *root)
+bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *root, const QStringList &types)
 {
     ErrorReporter errors(fileName, source);
     Ownership ownership(root, [this](QObject *object) { emit adopted(object); });
@@ -47,9 +48,10 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         } else {
             QFile runner(":/runner.js");
             runner.open(QIODevice::ReadOnly);
-            const QJSValue result = engine.evaluate(runner.readAll(), runnerUrl)
-                                        .call({engine.newQObject(&bridge), engine.globalObject(),
-                                               engine.newQObject(root), script, engine.newQObject(&starter)});
+            const QJSValue result =
+                engine.evaluate(runner.readAll(), runnerUrl)
+                    .call({engine.newQObject(&bridge), engine.globalObject(), engine.newQObject(root), script,
+                           engine.newQObject(&starter), engine.toScriptValue(enumMembersOf(types))});
             if (result.isError())
                 errors.fail(result);
             else

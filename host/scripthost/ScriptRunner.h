@@ -2,6 +2,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 
 /// Runs one client script. It owns every object that the script is handed, and deletes it once the engine has let go
 /// of it.
@@ -10,8 +11,9 @@ class ScriptRunner : public QObject
     Q_OBJECT
 
 public:
-    /// Answers whether the script ended without an uncaught error.
-    bool run(const QString &fileName, const QString &source, QObject *root);
+    /// Answers whether the script ended without an uncaught error. Each of the types is published under its class
+    /// name, with the members of its enums.
+    bool run(const QString &fileName, const QString &source, QObject *root, const QStringList &types = {});
 
 signals:
     void printed(const QString &line);

@@ -32,7 +32,8 @@ int main(int argc, char *argv[])
     ScriptRunner runner;
     QObject::connect(&runner, &ScriptRunner::printed, &runner,
                      [](const QString &line) { std::cout << line.toStdString() << std::endl; });
-    const bool succeeded = runner.run(file.fileName(), file.readAll(), ScriptBridge::rootObjects().first());
+    const bool succeeded = runner.run(file.fileName(), file.readAll(), ScriptBridge::rootObjects().first(),
+                                      ScriptBridge::automatableTypes());
     ScriptBridge::deinitialize();
     return succeeded ? 0 : 1;
 }

@@ -3,7 +3,7 @@
 // The engine takes over an object that a slot returns, but never one from a property or a list. So every object is
 // seen through a proxy that hands whatever comes out of it to the script host, which deletes it once nothing holds the
 // proxy.
-(function (host, global, root, script, starter) {
+(function (host, global, root, script, starter, classes) {
     "use strict";
     // Private keys. A WeakMap would crash the engine after a garbage collection.
     const ownObject = Symbol();
@@ -180,6 +180,32 @@
         global[name] = function () {
             throw new TypeError(`${name} would crash this engine after a garbage collection; use a ${instead}`);
         };
+    }
+
+    // Each class under its name, with the members of its enums as numbers, as a host publishes its types. Nothing of
+    // it can be written, and a name that it lacks is an error as on an object.
+    for (const [name, members] of Object.entries(classes)) {
+        const constants = Object.freeze(Object.assign({[Symbol.toStringTag]: name}, members));
+        const unchangeable = key => key in constants ? new TypeError(`${name}.${String(key)} is read-only`)
+                                                     : missing(name, "property", key);
+        const published = new Proxy(constants, {
+            get: (_, key) => key in constants || isProbe(key) ? constants[key] : lookUpMissing(name, key),
+            set(_, key) {
+                throw unchangeable(key);
+            },
+            deleteProperty(_, key) {
+                throw unchangeable(key);
+            },
+            defineProperty(_, key) {
+                throw unchangeable(key);
+            },
+        });
+        Object.defineProperty(global, name, {
+            get: () => published,
+            set() {
+                throw new TypeError(`${name} is read-only`);
+            },
+        });
     }
 
     global.qelsoftware = wrap(root);

@@ -2,6 +2,7 @@
 #include <entry/ScriptBridge.h>
 #include <support/HostTest.h>
 
+#include <QMetaEnum>
 #include <QStringList>
 
 #include <limits>
@@ -380,6 +381,27 @@ TEST_F(ScriptRunnerTest, CollectsWhatIsDroppedByTheMemoryItHolds)
     // The screenshot with its channel and session.
     const std::vector<std::pair<QString, int>> expected{{"bytes", 3}, {"ended", 0}};
     EXPECT_EQ(lines, expected);
+}
+
+TEST_F(ScriptRunnerTest, PublishesEveryEnumMemberOfEveryTypeUnderItsClassName)
+{
+    const QStringList types = ScriptBridge::automatableTypes();
+    QString source;
+    for (const QString &name : types) {
+        const QMetaObject *meta = QMetaType::metaObjectForType(QMetaType::type(qPrintable(name + '*')));
+        ASSERT_TRUE(meta) << qPrintable(name);
+        for (int i = 0; i < meta->enumeratorCount(); ++i) {
+            const QMetaEnum enumerator = meta->enumerator(i);
+            for (int key = 0; key < enumerator.keyCount(); ++key) {
+                const QString member = name + '.' + enumerator.key(key);
+                source += QString("if (%1 !== %2) throw new Error(`%1 reads ${%1}, not %2`);\n")
+                              .arg(member, QString::number(enumerator.value(key)));
+            }
+        }
+    }
+    ASSERT_FALSE(source.isEmpty());
+    ScriptRunner runner;
+    EXPECT_TRUE(runner.run("script.js", source, ScriptBridge::rootObjects().first(), types));
 }
 
 #include "ScriptRunnerTest.moc"

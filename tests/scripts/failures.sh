@@ -35,6 +35,9 @@ check 1 'case.js:2: 42' 'const pd = qelsoftware.measurementSession.activeChannel
 check 1 'case.js:2: TypeError: WeakMap would crash this engine after a garbage collection; use a Map' '
     const weak = new WeakMap(); for (let i = 0; i < 3; ++i) weak.set({}, i); gc(); weak.set({}, 9);'
 check 1 'case.js:1: TypeError: WeakSet would crash this engine after a garbage collection; use a Set' 'WeakSet();'
+# Each class is published under its name with the members of its enums.
+check 0 '1 13 2' 'print(ChPDOptions.PDFilterPreset_MAXIMUM_IEC, ChPDOptions.IEC60270_Compliant,
+    QelAcquisitionUnit.QelChannelType_Gating);'
 
 # Each error names the class and the member once, and a script that catches it reads the same.
 setup='const pd = qelsoftware.measurementSession.activeChannel.pd;
@@ -53,6 +56,11 @@ ChPDOptions has no member "nope"|if (pd.nope) pd.nope();
 ChPDOptions.setBandwidth has no member "nope"|pd.setBandwidth.nope();
 ChPDOptions.setBandwidth has no member "nope"|print(pd.setBandwidth.nope);
 GateCollection has no member "destroy"|prpdDiagram.gates.destroy();
+ChPDOptions has no member "IEC60270_Passed"|if (pd.settingsIEC60270Compliance === ChPDOptions.IEC60270_Passed) print("not reached");
+ChPDOptions.IEC60270_Compliant is read-only|ChPDOptions.IEC60270_Compliant = 14;
+ChPDOptions.IEC60270_Compliant is read-only|delete ChPDOptions.IEC60270_Compliant;
+ChPDOptions has no property "IEC60270_Passed"|Object.defineProperty(ChPDOptions, "IEC60270_Passed", {value: 14});
+ChPDOptions is read-only|ChPDOptions = {IEC60270_Compliant: 14};
 ChPDOptions.bandwidthChanged is a signal: connect a handler to it instead|pd.bandwidthChanged(123);
 ChPDOptions.setBandwidth is not a signal|pd.setBandwidth.connect(print);
 A handler of ChPDOptions.qIecChanged must be a function, not "print"|pd.qIecChanged.connect("print");
