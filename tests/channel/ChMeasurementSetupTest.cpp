@@ -79,8 +79,9 @@ TEST_F(MeasurementSetup, ListsFollowTheHost)
 {
     Recorder heard(setup);
     host->devicesBecome({make_shared<Kind::ICustomVT>()});
+    EXPECT_EQ(heard.takeLine(), "availableDevices([])");
     host->couplingUnitsBecome({make_shared<Kind::IInternalQuadripole>(), make_shared<Kind::IAcSetupElement>()});
-    EXPECT_EQ(heard.takeLine(), "availableDevices([]) availableCouplingUnits([none/direct, internal])");
+    EXPECT_EQ(heard.takeLine(), "availableCouplingUnits([none/direct, internal])");
 
     host->sensorTypeBecomes(model::config::SensorType(5));
     EXPECT_EQ(heard.takeNames(), (Texts{"sensorTypeIndex", "sensorTypeNames"}));

@@ -25,13 +25,14 @@ TEST_F(LocalizationTrigger, ChannelsGoByTheHostsListOfNames)
     host->localizationTriggerChannelsBecomes({"L3", "unknown", "L2"});
     EXPECT_EQ(namesOf(controls->availableChannels()), (Texts{"L3", "", "L2"}));
     EXPECT_FALSE(own(controls->triggerChannel())->valid());
+    EXPECT_EQ(heard.takeLine(), "availableChannels()");
 
     for (QelChannel *chosen :
          {channel(1), channel(1), channel(0), unboundChannel(), static_cast<QelChannel *>(nullptr)})
         controls->setTriggerChannel(chosen);
     EXPECT_EQ(calls.take(), Texts{"setTriggerChannelIdx(2)"});
     EXPECT_EQ(own(controls->triggerChannel())->name(), "L2");
-    EXPECT_EQ(heard.takeLine(), "availableChannels() triggerChannel()");
+    EXPECT_EQ(heard.takeLine(), "triggerChannel()");
 
     host->localizationTriggerChannelsBecomes({"L1", "L1"});
     EXPECT_FALSE(own(controls->triggerChannel())->valid());
