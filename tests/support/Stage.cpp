@@ -38,28 +38,32 @@ QMap<QString, QObject *> Stage::hostObjects() const
     return byKind;
 }
 
-void signalEverything(const QList<QObject *> &objects)
+bool emitPlain(QObject *object, const QMetaMethod &signal)
 {
     const auto plain = [](const QByteArray &type) {
         return QMetaType::isRegistered(QMetaType::type(type)) && !type.contains('*') && !type.contains("QPointer");
     };
+    QVariantList arguments;
+    for (const QByteArray &type : signal.parameterTypes()) {
+        if (plain(type))
+            arguments << QVariant(QMetaType::type(type), nullptr);
+    }
+    if (signal.methodType() != QMetaMethod::Signal || arguments.size() < signal.parameterCount())
+        return false;
+    std::vector<void *> pointers{nullptr};
+    for (QVariant &argument : arguments)
+        pointers.push_back(argument.data());
+    QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, signal.methodIndex(), pointers.data());
+    return true;
+}
+
+void signalEverything(const QList<QObject *> &objects)
+{
     // Taken before the first signal, whose receivers may delete any of the others.
     for (const QPointer<QObject> &object : QList<QPointer<QObject>>(objects.begin(), objects.end())) {
         const QMetaObject *meta = object ? object->metaObject() : nullptr;
-        for (int i = QObject::staticMetaObject.methodCount(); object && i < meta->methodCount(); ++i) {
-            const QMetaMethod signal = meta->method(i);
-            QVariantList arguments;
-            for (const QByteArray &type : signal.parameterTypes()) {
-                if (plain(type))
-                    arguments << QVariant(QMetaType::type(type), nullptr);
-            }
-            if (signal.methodType() != QMetaMethod::Signal || arguments.size() < signal.parameterCount())
-                continue;
-            std::vector<void *> pointers{nullptr};
-            for (QVariant &argument : arguments)
-                pointers.push_back(argument.data());
-            QMetaObject::metacall(object, QMetaObject::InvokeMetaMethod, i, pointers.data());
-        }
+        for (int i = QObject::staticMetaObject.methodCount(); object && i < meta->methodCount(); ++i)
+            emitPlain(object, meta->method(i));
     }
 }
 

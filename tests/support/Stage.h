@@ -18,6 +18,10 @@ struct Stage
     Client client{rootOf(rig)};
 };
 
+/// Has the object emit the signal with default values, and answers whether it could: not if the signal carries an
+/// object.
+bool emitPlain(QObject *object, const QMetaMethod &signal);
+
 /// Has each object emit every signal of its own that carries only plain values, as if all its values had changed.
 /// Those that carry an object tell of a change of the topology, which the host makes in its own way.
 void signalEverything(const QList<QObject *> &objects);
