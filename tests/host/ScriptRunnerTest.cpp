@@ -309,6 +309,29 @@ TEST_F(ScriptRunnerTest, DeletesWhatALoopWithoutAWaitDropsButNothingUnderAHandle
     EXPECT_EQ(lines[6].second, 0);
 }
 
+TEST_F(ScriptRunnerTest, DeletesWhatALoopDropsWhileTheHostPilesUpWorkThatOnlyAWaitLetsItDo)
+{
+    // Each change of the active channel leaves the host work for every session read and still alive, and each
+    // screenshot its drawing. Whatever stays alive makes every later round dearer.
+    const auto lines = aliveAtEachPrint(R"(
+        const channel = qelsoftware.measurementSession.activeChannel;
+        for (let round = 1; round <= 12000; ++round) {
+            qelsoftware.measurementSession.channelCollection.channelAtIndex(round % 3).makeChannelActive();
+            if (round % 1200 === 0)
+                print("switching");
+        }
+        for (let round = 1; round <= 30000; ++round) {
+            channel.screenshot(1, 8, 8, false).generate(0);
+            if (round % 3000 === 0)
+                print("screenshots");
+        }
+    )");
+    // A tenth of either loop reads 3,000 objects or more; the engine collects after some hundred.
+    ASSERT_EQ(lines.size(), 21U);
+    for (const auto &[what, alive] : lines)
+        EXPECT_LT(alive, 1000) << what.toStdString();
+}
+
 TEST_F(ScriptRunnerTest, DeletesWhatHandlersDropWhileTheScriptWaits)
 {
     // Each screenshot's handler drops it and asks for the next, all while the script waits.
