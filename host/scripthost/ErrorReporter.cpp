@@ -14,16 +14,6 @@ namespace {
 ErrorReporter *warnedReporter = nullptr;
 QtMessageHandler passOn = nullptr;
 
-/// The line in the script itself, also for an error that arose below it. Empty when something else was thrown.
-QString lineOf(const QJSValue &error)
-{
-    if (!error.isError())
-        return {};
-    if (error.property("fileName").toString() == scriptUrl)
-        return error.property("lineNumber").toString();
-    return QRegularExpression(scriptUrl + ":(\\d+)").match(error.property("stack").toString()).captured(1);
-}
-
 /// The engine reports an error thrown while it looks up a method to call as that method not being a function.
 QString messageOf(const QString &text)
 {
@@ -60,6 +50,18 @@ void ErrorReporter::detach()
 
 void ErrorReporter::fail(const QJSValue &error) { report(lineOf(error), messageOf(error.toString())); }
 
+void ErrorReporter::thrown()
+{
+    m_failed = true;
+    m_awaitingWarning = true;
+}
+
+void ErrorReporter::settle()
+{
+    if (m_awaitingWarning)
+        report({}, "An exception that the engine did not describe");
+}
+
 void ErrorReporter::described(const QJSValue &error, const QString &text)
 {
     m_described = error;
@@ -69,7 +71,7 @@ void ErrorReporter::described(const QJSValue &error, const QString &text)
 bool ErrorReporter::callsOnly(const QJSValue &error, const QString &name) const
 {
     const int line = lineOf(error).toInt();
-    if (line < 1 || line > m_lines.size())
+    if (line == 0)
         return false;
     // Each use of the name after a dot, with what follows it if it is called.
     const QRegularExpression use("\\.\\s*" + QRegularExpression::escape(name) + "(?![\\w$])(\\s*[(`])?");
@@ -85,31 +87,34 @@ bool ErrorReporter::callsOnly(const QJSValue &error, const QString &name) const
 void ErrorReporter::hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The warning begins with the place where the value was thrown, and goes on with the value as a text. For an error,
-    // the place is where it was made, which may be in runner.js: its stack tells the line in the script.
+    // the place is where it was made, which may be in runner.js or in code of its own, made by `eval` or a `Function`:
+    // its stack tells the line in the script.
     const QString file = QString::fromUtf8(context.file);
-    const QString place = QString("%1:%2: ").arg(file, QString::number(context.line));
-    const bool thrown = type == QtWarningMsg && !context.function && message.startsWith(place)
-                        && (file.endsWith(scriptUrl) || file.endsWith(runnerUrl));
-    ErrorReporter *reporter = thrown ? warnedReporter : nullptr;
-    if (!reporter || !reporter->m_engine) {
+    const QRegularExpression place('^' + QRegularExpression::escape(file.isEmpty() ? "<Unknown File>" : file)
+                                   + "(:-?\\d+){0,2}: ");
+    const QRegularExpressionMatch placed = place.match(message);
+    ErrorReporter *reporter = type == QtWarningMsg && !context.function && placed.hasMatch() ? warnedReporter : nullptr;
+    if (!reporter || !reporter->m_engine || !reporter->m_awaitingWarning) {
         passOn(type, context, message);
         return;
     }
     // The engine says something of its own for an empty text.
-    const QString text = message.mid(place.size()).startsWith("Unknown exception occurred during evaluation of")
-                             ? QString()
-                             : message.mid(place.size());
+    const QString text =
+        message.mid(placed.capturedLength()).startsWith("Unknown exception occurred during evaluation of")
+            ? QString()
+            : message.mid(placed.capturedLength());
     if (reporter->m_described.isError() && reporter->m_describedText == text)
-        reporter->report(lineOf(reporter->m_described), messageOf(text));
+        reporter->report(reporter->lineOf(reporter->m_described), messageOf(text));
     else
-        reporter->report(file.endsWith(scriptUrl) ? QString::number(context.line) : QString(), messageOf(text));
+        reporter->report(file.endsWith(scriptUrl) ? reporter->lineOf(context.line) : QString(), messageOf(text));
 }
 
 void ErrorReporter::report(const QString &line, const QString &message)
 {
-    if (m_failed)
-        return;
     m_failed = true;
+    m_awaitingWarning = false;
+    if (std::exchange(m_reported, true))
+        return;
 
     const QString place = line.isEmpty() ? m_fileName : m_fileName + ':' + line;
     std::cerr << place.toStdString() << ": " << message.toStdString() << std::endl;
@@ -117,6 +122,29 @@ void ErrorReporter::report(const QString &line, const QString &message)
     // The error may have arisen in a signal handler, below the rest of the script.
     m_engine->setInterrupted(true);
     emit failed();
+}
+
+QString ErrorReporter::lineOf(int number) const
+{
+    return number >= 1 && number <= m_lines.size() ? QString::number(number) : QString();
+}
+
+QString ErrorReporter::lineOf(const QJSValue &error) const
+{
+    if (!error.isError())
+        return {};
+    // The engine may name a line beyond the script or none at all, as it does for a call stack that has grown too deep.
+    if (error.property("fileName").toString() == scriptUrl) {
+        if (const QString line = lineOf(error.property("lineNumber").toInt()); !line.isEmpty())
+            return line;
+    }
+    static const QRegularExpression frame(QRegularExpression::escape(scriptUrl) + ":(\\d+)$",
+                                          QRegularExpression::MultilineOption);
+    for (auto frames = frame.globalMatch(error.property("stack").toString()); frames.hasNext();) {
+        if (const QString line = lineOf(frames.next().captured(1).toInt()); !line.isEmpty())
+            return line;
+    }
+    return {};
 }
 
 } // namespace scripthost

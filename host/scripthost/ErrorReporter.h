@@ -28,6 +28,11 @@ public:
 
     bool hasFailed() const { return m_failed; }
     void fail(const QJSValue &error);
+    /// A function that the engine called from a signal ended by a throw. The engine warns of the value with the place
+    /// where it was thrown, which is reported then; the script fails either way.
+    void thrown();
+    /// Reports a value thrown that the engine has not warned of.
+    void settle();
     /// An error has been turned into its text, maybe by the engine to report it.
     void described(const QJSValue &error, const QString &text);
     /// Whether the line of the script where the error arose uses the name only as a method that it calls.
@@ -40,6 +45,10 @@ private:
     /// The engine reports what a function that it calls from a signal throws as a warning, with where it was thrown.
     static void hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message);
     void report(const QString &line, const QString &message);
+    /// The line of the script, if the number is one.
+    QString lineOf(int number) const;
+    /// The line in the script itself, also for an error that arose below it. Empty when something else was thrown.
+    QString lineOf(const QJSValue &error) const;
 
     QJSEngine *m_engine = nullptr;
     QString m_fileName;
@@ -48,6 +57,9 @@ private:
     QJSValue m_described;
     QString m_describedText;
     bool m_failed = false;
+    bool m_reported = false;
+    /// A value was thrown, and the engine is yet to warn of it.
+    bool m_awaitingWarning = false;
     /// The reporter that heard the warnings before this one, and where the others went.
     ErrorReporter *m_outer;
     QtMessageHandler m_previous;

@@ -26,9 +26,18 @@ RunnerBridge::RunnerBridge(ScriptRunner &runner, QJSEngine &engine, Ownership &o
 
 QObject *RunnerBridge::adopt(const QJSValue &value) { return m_ownership.adopt(value); }
 
-void RunnerBridge::enter(const QJSValue &arguments) { m_ownership.enter(arguments); }
+void RunnerBridge::enter(const QJSValue &arguments)
+{
+    m_errors.settle();
+    m_ownership.enter(arguments);
+}
 
-void RunnerBridge::leave() { m_ownership.leave(); }
+void RunnerBridge::leave(bool returned)
+{
+    m_ownership.leave();
+    if (!returned)
+        m_errors.thrown();
+}
 
 bool RunnerBridge::hasProperty(QObject *object, const QString &name) const
 {
@@ -147,6 +156,7 @@ void RunnerBridge::wait(int milliseconds)
     connect(dispatcher, &QAbstractEventDispatcher::aboutToBlock, &loop, deleteBetweenHandlers);
     QTimer::singleShot(std::max(milliseconds, 0), Qt::PreciseTimer, &loop, &QEventLoop::quit);
     loop.exec();
+    m_errors.settle();
     deleteBetweenHandlers();
 }
 

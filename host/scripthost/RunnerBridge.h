@@ -28,7 +28,8 @@ public:
     Q_INVOKABLE QObject *adopt(const QJSValue &value);
     /// The script or a handler starts, with what it is handed, which counts toward memory as a read does.
     Q_INVOKABLE void enter(const QJSValue &arguments);
-    Q_INVOKABLE void leave();
+    /// The script or a handler is over: it returned, or it ended by a throw.
+    Q_INVOKABLE void leave(bool returned);
     Q_INVOKABLE bool hasProperty(QObject *object, const QString &name) const;
     Q_INVOKABLE bool isSignal(QObject *object, const QString &name) const;
     /// Of every receiver, also those of the library.

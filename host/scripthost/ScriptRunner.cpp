@@ -48,14 +48,22 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         } else {
             QFile runner(":/runner.js");
             runner.open(QIODevice::ReadOnly);
-            const QJSValue result =
+            // What it answers runs the promise callbacks that the script left.
+            QJSValue finish =
                 engine.evaluate(runner.readAll(), runnerUrl)
                     .call({engine.newQObject(&bridge), engine.globalObject(), engine.newQObject(root), script,
                            engine.newQObject(&starter), engine.toScriptValue(enumMembersOf(types))});
-            if (result.isError())
-                errors.fail(result);
-            else
+            if (finish.isError()) {
+                errors.fail(finish);
+            } else {
                 emit starter.started();
+                errors.settle();
+            }
+            if (!errors.hasFailed()) {
+                const QJSValue finished = finish.call();
+                if (finished.isError())
+                    errors.fail(finished);
+            }
         }
         errors.detach();
     }

@@ -137,14 +137,16 @@
     }
 
     // For what the engine calls from a signal. What the action throws goes on to the engine, which warns of it with the
-    // place where it was thrown, and the script host stops the script there.
+    // place where it was thrown, and the script host stops the script there. Caught, it would be thrown again from here.
     function guarded(action) {
         return (...args) => {
             host.enter(args);
+            let returned = false;
             try {
                 action(...args);
+                returned = true;
             } finally {
-                host.leave();
+                host.leave(returned);
             }
         };
     }
@@ -208,6 +210,32 @@
         });
     }
 
+    // The engine runs the callbacks of a promise from the event loop, and tells nobody which it has yet to run: they
+    // are counted here, so that those that the script leaves run before it ends, as they would in a wait.
+    let unrun = 0;
+    let ran = 0;
+    const engineThen = Promise.prototype.then;
+    Object.defineProperty(Promise.prototype, "then", {
+        value: function then(onFulfilled, onRejected) {
+            ++unrun;
+            const run = () => {
+                --unrun;
+                ++ran;
+            };
+            return engineThen.call(this, value => {
+                run();
+                return typeof onFulfilled === "function" ? onFulfilled(value) : value;
+            }, reason => {
+                run();
+                if (typeof onRejected === "function")
+                    return onRejected(reason);
+                throw reason;
+            });
+        },
+        writable: true,
+        configurable: true,
+    });
+
     global.qelsoftware = wrap(root);
     global.print = (...values) => host.print(values.map(String).join(" "));
     // Checked as the methods of the objects are.
@@ -221,4 +249,12 @@
         };
     }
     starter.started.connect(guarded(script));
+
+    // For the script host once the script has returned. A callback may leave others, and one may wait forever.
+    return () => {
+        for (let before = -1; unrun > 0 && ran !== before;) {
+            before = ran;
+            host.wait(0);
+        }
+    };
 })

@@ -31,6 +31,36 @@ check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftw
 check 1 'case.js:2: 42' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
     pd.qIecChanged.connect(() => { throw 42; });
     wait(60000);'
+# Code made by eval or a Function fails as the script's own does, at the line of the script that ran it, and a value
+# thrown there names no line. So does a handler made by a Function, also one that the host calls while the script waits.
+check 1 'case.js:2: Error: x' '\neval("throw new Error(`x`)");\nprint("not reached");'
+check 1 'case.js:2: Error: x' '\nnew Function("throw new Error(`x`)")();\nprint("not reached");'
+check 1 'case.js:2: SyntaxError: *' '\neval("1 +");\nprint("not reached");'
+check 1 'case.js: 42' 'eval("throw 42");'
+check 1 'case.js:3: Error: h' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    pd.bandwidthChanged.connect(new Function("throw new Error(`h`)"));
+    pd.bandwidth = 160e3;
+    print("not reached");
+    pd.bandwidth = 650e3;'
+check 1 'case.js: only a text' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    pd.qIecChanged.connect(new Function("throw `only a text`"));
+    wait(60000);
+    print("not reached");'
+# A call stack grown too deep, in the script and in a handler that sets off its own signal, at a line of the file.
+check 1 'case.js:1: RangeError: Maximum call stack size exceeded.' 'const r = () => r();\nr();'
+check 1 'case.js:1: RangeError: Maximum call stack size exceeded.' 'function r() { return [1].map(r); }\nr();'
+check 1 'case.js:2: RangeError: Maximum call stack size exceeded.' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    pd.bandwidthChanged.connect(v => { pd.bandwidth = v === 160e3 ? 650e3 : 160e3; });
+    pd.setBandwidth(160e3);'
+# Promise callbacks that the script leaves run before it ends, each in turn, but not those of a promise never settled;
+# an error inside one is not reported.
+check 0 $'1\n2\nend' 'Promise.resolve(1).then(v => print(v)).then(() => print(2));
+    new Promise(() => {}).then(() => print("never"));
+    Promise.resolve().then(() => { throw new Error("not reported"); }).then(() => print("never"));
+    let rounds = 0;
+    const again = () => ++rounds < 100 ? Promise.resolve().then(again) : print("end");
+    again();'
+
 # Before the collection that would crash the engine.
 check 1 'case.js:2: TypeError: WeakMap would crash this engine after a garbage collection; use a Map' '
     const weak = new WeakMap(); for (let i = 0; i < 3; ++i) weak.set({}, i); gc(); weak.set({}, 9);'
