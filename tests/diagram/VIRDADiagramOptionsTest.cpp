@@ -35,23 +35,23 @@ TEST_F(VIRDADiagram, EachPositionTakesAChannelAndNullEmptiesIt)
     using Controller = model::VIRDAController;
     struct Position
     {
-        void (VIRDADiagramOptions::*set)(QelChannel *);
-        void (Controller::*hostSets)(const Controller::Node &);
+        const char *slot;
+        std::function<void(const Controller::Node &)> hostSets;
         const char *announcement;
     };
     const Position positions[] = {
-        {&VIRDADiagramOptions::setLeftChannel, &Controller::leftNodeBecomes, "leftChannelChanged()"},
-        {&VIRDADiagramOptions::setCenterChannel, &Controller::centerNodeBecomes, "centerChannelChanged()"},
-        {&VIRDADiagramOptions::setRightChannel, &Controller::rightNodeBecomes, "rightChannelChanged()"},
+        {"setLeftChannel", [&](const auto &node) { controller->leftNodeBecomes(node); }, "leftChannelChanged()"},
+        {"setCenterChannel", [&](const auto &node) { controller->centerNodeBecomes(node); }, "centerChannelChanged()"},
+        {"setRightChannel", [&](const auto &node) { controller->rightNodeBecomes(node); }, "rightChannelChanged()"},
     };
     // One position changed, from either side, is told as that position and no other.
     for (int i = 0; i < 3; ++i) {
-        const auto &[set, hostSets, announcement] = positions[i];
-        SCOPED_TRACE(announcement);
-        (controller->*hostSets)(rig.node((i + 1) % 3)->pdEventChannelNode());
-        EXPECT_EQ(heard.take(), Texts{announcement});
-        (diagram->*set)(channel(i));
-        EXPECT_EQ(heard.take(), Texts{announcement});
+        const Position &position = positions[i];
+        SCOPED_TRACE(position.announcement);
+        position.hostSets(rig.node((i + 1) % 3)->pdEventChannelNode());
+        EXPECT_EQ(heard.take(), Texts{position.announcement});
+        QMetaObject::invokeMethod(diagram, position.slot, Q_ARG(QelChannel *, channel(i)));
+        EXPECT_EQ(heard.take(), Texts{position.announcement});
     }
     EXPECT_EQ(calls.take(),
               (Texts{"setLeftNode(1.1.1, true)", "setCenterNode(1.1.2, true)", "setRightNode(1.2, true)"}));
