@@ -68,22 +68,6 @@ void ErrorReporter::described(const QJSValue &error, const QString &text)
     m_describedText = text;
 }
 
-bool ErrorReporter::callsOnly(const QJSValue &error, const QString &name) const
-{
-    const int line = lineOf(error).toInt();
-    if (line == 0)
-        return false;
-    // Each use of the name after a dot, with what follows it if it is called.
-    const QRegularExpression use("\\.\\s*" + QRegularExpression::escape(name) + "(?![\\w$])(\\s*[(`])?");
-    bool called = false;
-    for (auto uses = use.globalMatch(m_lines.at(line - 1)); uses.hasNext();) {
-        if (uses.next().capturedLength(1) == 0)
-            return false;
-        called = true;
-    }
-    return called;
-}
-
 void ErrorReporter::hearWarning(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     // The warning begins with the place where the value was thrown, and goes on with the value as a text. For an error,

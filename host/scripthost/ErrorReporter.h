@@ -35,8 +35,6 @@ public:
     void settle();
     /// An error has been turned into its text, maybe by the engine to report it.
     void described(const QJSValue &error, const QString &text);
-    /// Whether the line of the script where the error arose uses the name only as a method that it calls.
-    bool callsOnly(const QJSValue &error, const QString &name) const;
 
 signals:
     void failed();

@@ -128,15 +128,7 @@ QString RunnerBridge::writeMismatch(QObject *object, const QString &name, const 
     // The engine's own refusal would not name the class.
     if (!property.isWritable())
         return memberName(object, name) + " is read-only";
-    const Receiver receiver = receiverOf(property);
-    if (fits(value, receiver))
-        return {};
-    return QString("%1 must be %2, not %3").arg(memberName(object, name), wanted(receiver, value), describe(value));
-}
-
-bool RunnerBridge::callsOnly(const QJSValue &error, const QString &name) const
-{
-    return m_errors.callsOnly(error, name);
+    return misfit(memberName(object, name), value, receiverOf(property));
 }
 
 void RunnerBridge::described(const QJSValue &error, const QString &text) { m_errors.described(error, text); }

@@ -49,8 +49,6 @@ public:
     Q_INVOKABLE QVariant invoke(QObject *call) const;
     /// Says why the property cannot take this value. Empty when it can.
     Q_INVOKABLE QString writeMismatch(QObject *object, const QString &name, const QJSValue &value) const;
-    /// Whether the line of the script where the error arose uses the name only as a method that it calls.
-    Q_INVOKABLE bool callsOnly(const QJSValue &error, const QString &name) const;
     /// An error has been turned into its text, maybe by the engine to report it.
     Q_INVOKABLE void described(const QJSValue &error, const QString &text);
     Q_INVOKABLE void print(const QString &line);

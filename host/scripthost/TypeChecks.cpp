@@ -2,9 +2,12 @@
 
 #include "RunnerBridge.h"
 
+#include <QJSValueIterator>
+
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 
 namespace scripthost {
 
@@ -49,6 +52,93 @@ bool takes(const QMetaMethod &slot, const QMetaMethod &signal, int index)
         return integers.has_value();
     const auto into = scripthost::integersOf(to);
     return integers && into && into->hold(*integers);
+}
+
+/// Whether the engine can make a variant of the value without reading another value out of it. It crashes on a symbol,
+/// which no predicate of QJSValue names, and on an array or object nested deep enough to use up the stack.
+bool isFlat(const QJSValue &value)
+{
+    if (!value.isObject())
+        return value.isBool() || value.isNumber() || value.isString() || value.isNull() || value.isUndefined();
+    return value.isQObject() || !QJSValueIterator(value).hasNext();
+}
+
+bool isBytes(const QJSValue &value)
+{
+    return value.isObject() && isFlat(value) && value.toVariant().userType() == QMetaType::QByteArray;
+}
+
+/// The engine calls a slot with whatever it is given: it reads a number out of a text, takes a flag or a number for
+/// either, and makes up a zero for what it cannot convert.
+bool fits(const QJSValue &value, const Receiver &receiver)
+{
+    const int type = receiver.type;
+    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
+        return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
+    if (const auto &integers = receiver.integers)
+        return value.isNumber() && integers->hold(value.toNumber());
+    switch (type) {
+    case QMetaType::Bool:
+        return value.isBool();
+    case QMetaType::Double:
+        return value.isNumber();
+    case QMetaType::QString: // A number or a flag becomes its text, as in the script itself.
+        return value.isString() || value.isNull() || value.isNumber() || value.isBool();
+    case QMetaType::QByteArray: // A number would become its digits.
+        return value.isString() || isBytes(value);
+    case QMetaType::QDate:
+        return value.isDate() || (value.isString() && value.toVariant().convert(type));
+    case QMetaType::QVariantList:
+        return value.isArray();
+    case QMetaType::QVariant:
+        return isFlat(value);
+    default:
+        return isFlat(value) && value.toVariant().convert(type);
+    }
+}
+
+QString describe(const QJSValue &value)
+{
+    if (value.isString())
+        return '"' + value.toString() + '"';
+    if (value.isQObject() && value.toQObject())
+        return QString("a ") + value.toQObject()->metaObject()->className();
+    if (value.isArray())
+        return "an array";
+    if (value.isCallable())
+        return "a function";
+    if (isBytes(value))
+        return "an ArrayBuffer";
+    if (value.isObject() && !value.isDate())
+        return "an object";
+    return value.toString();
+}
+
+/// The library takes a list as variants and skips each entry that it cannot use, which a script would never hear of.
+/// So the script host knows what the entries of each list are, by the class and member that take it.
+std::shared_ptr<const Receiver> entriesOf(const QMetaObject *meta, const QByteArray &member)
+{
+    static const std::map<std::pair<QByteArray, QByteArray>, QByteArray> entryTypes{
+        {{"XMLExportControls", "screenshotTypes"}, "XMLDiagram"},
+        {{"XMLExportControls", "setScreenshotTypes"}, "XMLDiagram"},
+        {{"ChScopeDiagramOptions", "additionalScopeChannelsVisible"}, "QelChannel*"},
+        {{"ChScopeDiagramOptions", "setAdditionalScopeChannelsVisible"}, "QelChannel*"},
+        {{"QelChannel", "screenshotWithOptions"}, "QString"},
+    };
+    const auto entryType = entryTypes.find({meta->className(), member});
+    if (entryType == entryTypes.end())
+        return std::make_shared<const Receiver>(Receiver{QMetaType::QVariant});
+    // An enum of the class, which is no registered type.
+    if (meta->indexOfEnumerator(entryType->second) >= 0)
+        return std::make_shared<const Receiver>(Receiver{QMetaType::Int, true});
+    return std::make_shared<const Receiver>(Receiver{QMetaType::type(entryType->second)});
+}
+
+/// A place in a script's words, at the start of a sentence.
+QString capitalised(QString place)
+{
+    place[0] = place[0].toUpper();
+    return place;
 }
 
 } // namespace
@@ -100,12 +190,19 @@ Receiver receiverOf(const QMetaMethod &method, int index)
     // The script host's own integers are times, which start at zero.
     if (receiver.integers && method.enclosingMetaObject() == &RunnerBridge::staticMetaObject)
         receiver.integers->lowest = 0;
+    if (type == QMetaType::QVariantList)
+        receiver.entries = entriesOf(method.enclosingMetaObject(), method.name());
     return receiver;
 }
 
 Receiver receiverOf(const QMetaProperty &property)
 {
-    return property.isEnumType() ? Receiver{QMetaType::Int, true} : Receiver{property.userType()};
+    if (property.isEnumType())
+        return {QMetaType::Int, true};
+    Receiver receiver{property.userType()};
+    if (receiver.type == QMetaType::QVariantList)
+        receiver.entries = entriesOf(property.enclosingMetaObject(), property.name());
+    return receiver;
 }
 
 QString wanted(const Receiver &receiver, const QJSValue &value)
@@ -135,6 +232,8 @@ QString wanted(const Receiver &receiver, const QJSValue &value)
         return R"(a colour such as "red" or "#ff0000")";
     case QMetaType::QVariantList:
         return "an array";
+    case QMetaType::QVariant:
+        return "a number, a text, true or false, null or an object";
     default:
         return QMetaType::typeName(receiver.type);
     }
@@ -146,41 +245,6 @@ bool returnsKnownType(const QMetaMethod &method)
         return true;
     const QByteArray name = method.typeName();
     return method.enclosingMetaObject()->indexOfEnumerator(name.mid(name.lastIndexOf(':') + 1)) >= 0;
-}
-
-bool fits(const QJSValue &value, const Receiver &receiver)
-{
-    const int type = receiver.type;
-    if (QMetaType::typeFlags(type) & QMetaType::PointerToQObject)
-        return value.isNull() || QMetaType::metaObjectForType(type)->cast(value.toQObject());
-    if (const auto &integers = receiver.integers)
-        return value.isNumber() && integers->hold(value.toNumber());
-    switch (type) {
-    case QMetaType::Bool:
-        return value.isBool();
-    case QMetaType::Double:
-        return value.isNumber();
-    case QMetaType::QByteArray: // A number would become its digits.
-        return value.isString() || value.toVariant().userType() == type;
-    default:
-        return (type == QMetaType::QString && value.isNull()) || (type == QMetaType::QDate && value.isDate())
-               || value.toVariant().convert(type);
-    }
-}
-
-QString describe(const QJSValue &value)
-{
-    if (value.isString())
-        return '"' + value.toString() + '"';
-    if (value.isQObject() && value.toQObject())
-        return QString("a ") + value.toQObject()->metaObject()->className();
-    if (value.isArray())
-        return "an array";
-    if (value.isCallable())
-        return "a function";
-    if (value.isObject() && !value.isDate())
-        return "an object";
-    return value.toString();
 }
 
 QString refusal(const QString &member, const QMetaMethod &method, const QJSValue &arguments)
@@ -195,13 +259,30 @@ QString refusal(const QString &member, const QMetaMethod &method, const QJSValue
                  QString::number(count));
     }
     for (int i = 0; i < count; ++i) {
-        const QJSValue value = arguments.property(i);
-        if (const Receiver receiver = receiverOf(method, i); !fits(value, receiver)) {
-            return QString("Argument %1 of %2 must be %3, not %4")
-                .arg(QString::number(i + 1), member, wanted(receiver, value), describe(value));
-        }
+        const QString why = misfit(QString("argument %1 of %2").arg(QString::number(i + 1), member),
+                                   arguments.property(i), receiverOf(method, i));
+        if (!why.isEmpty())
+            return why;
     }
     return {};
+}
+
+QString misfit(const QString &place, const QJSValue &value, const Receiver &receiver)
+{
+    // Each entry is checked as a value is, so that no list is taken in part.
+    if (receiver.entries && value.isArray()) {
+        const int count = value.property("length").toInt();
+        for (int i = 0; i < count; ++i) {
+            const QString why =
+                misfit(QString("entry %1 of %2").arg(QString::number(i), place), value.property(i), *receiver.entries);
+            if (!why.isEmpty())
+                return why;
+        }
+        return {};
+    }
+    if (fits(value, receiver))
+        return {};
+    return QString("%1 must be %2, not %3").arg(capitalised(place), wanted(receiver, value), describe(value));
 }
 
 bool handles(const QMetaMethod &slot, const QMetaMethod &signal)

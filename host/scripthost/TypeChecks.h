@@ -6,6 +6,7 @@
 #include <QMetaProperty>
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace scripthost {
@@ -34,6 +35,9 @@ struct Receiver
     int type;
     bool isEnum = false;
     std::optional<Integers> integers = integersOf(type);
+    /// What each entry of a list takes. Null for what is no list, and for a list unknown to the script host, whose
+    /// entries may be anything that holds no other value.
+    std::shared_ptr<const Receiver> entries = nullptr;
 };
 
 Receiver receiverOf(const QMetaMethod &method, int index);
@@ -45,11 +49,9 @@ QString wanted(const Receiver &receiver, const QJSValue &value);
 /// Whether the engine hands a script what the method returns. It takes an enum that it does not know as an int.
 bool returnsKnownType(const QMetaMethod &method);
 
-/// The engine calls a slot with whatever it is given: it reads a number out of a text, takes a flag or a number for
-/// either, and makes up a zero for what it cannot convert.
-bool fits(const QJSValue &value, const Receiver &receiver);
-
-QString describe(const QJSValue &value);
+/// Why the receiver does not take the value, as a sentence that begins with `place`, the receiver in a script's words.
+/// Empty when it takes it.
+QString misfit(const QString &place, const QJSValue &value, const Receiver &receiver);
 
 /// Why the method cannot be called with these arguments. Empty when it can.
 QString refusal(const QString &member, const QMetaMethod &method, const QJSValue &arguments);

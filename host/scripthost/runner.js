@@ -11,6 +11,7 @@
     const ownMaker = Symbol();
     const ownSentinel = Symbol();
     const ownSlot = Symbol();
+    const ownError = Symbol();
 
     const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
 
@@ -25,15 +26,41 @@
     const missing = (owner, kind, name) => new TypeError(`${owner} has no ${kind} "${String(name)}"`);
 
     // The engine puts an error thrown while it looks up a method to call inside one of its own, whose message a script
-    // that catches it would see garbled. Where the line of the script only calls the name, the lookup answers a function
-    // that throws the error instead.
-    function lookUpMissing(owner, name) {
-        const error = missing(owner, "member", name);
-        if (!host.callsOnly(error, name))
-            throw error;
-        return () => {
+    // that catches it would see garbled. So a lookup of a name that an object does not have answers a stand-in, which
+    // throws the error as soon as it is called or used, and whose members are the stand-in again. Until then the error
+    // is unsettled: every lookup answers its stand-in, and whatever else reaches the host, as well as the end of the
+    // script or a handler, throws it. So only a script that merely tests or keeps the stand-in goes on for a while.
+    let unsettled = null;
+    const standInTraps = {get: (_, key, standIn) => standIn};
+    for (const trap of ["apply", "construct", "set", "has", "deleteProperty", "defineProperty", "ownKeys",
+                        "getOwnPropertyDescriptor", "getPrototypeOf", "setPrototypeOf", "isExtensible",
+                        "preventExtensions"]) {
+        standInTraps[trap] = target => {
+            const error = target[ownError];
+            if (unsettled === error)
+                unsettled = null;
             throw error;
         };
+    }
+
+    function standInFor(error) {
+        const target = function () {};
+        target[ownError] = error;
+        return new Proxy(target, standInTraps);
+    }
+
+    function lookUpMissing(owner, name) {
+        if (!unsettled)
+            unsettled = missing(owner, "member", name);
+        return standInFor(unsettled);
+    }
+
+    // For all that reaches the host other than a lookup.
+    function settle() {
+        const error = unsettled;
+        unsettled = null;
+        if (error)
+            throw error;
     }
 
     // An object holds the one that made it, since some pass on what their makers do for them: a rectangle's edits go
@@ -51,6 +78,8 @@
             get(_, name) {
                 if (name === ownObject)
                     return value;
+                if (unsettled)
+                    return standInFor(unsettled);
                 const member = isHidden(name) ? undefined : value[name];
                 if (member === undefined && !isProbe(name) && !has(value, name))
                     return lookUpMissing(classOf(value), name);
@@ -62,6 +91,7 @@
                 return methods[name];
             },
             set(_, name, newValue) {
+                settle();
                 if (!host.hasProperty(value, String(name)))
                     throw missing(classOf(value), "property", name);
                 const unwrapped = unwrap(newValue);
@@ -71,13 +101,18 @@
                 value[name] = unwrapped;
                 return true;
             },
-            has: (_, name) => has(value, name),
+            // An arrow function: the engine would make a method's own name stand for the method inside it.
+            has: (_, name) => {
+                settle();
+                return has(value, name);
+            },
         });
     }
 
     function wrapMethod(held, name, method) {
         const object = held[ownObject];
         const call = (...args) => {
+            settle();
             const values = unwrap(args);
             const mismatch = host.mismatch(object, String(name), values);
             if (mismatch)
@@ -86,6 +121,7 @@
         };
         call[ownSlot] = {object, name: String(name), held};
         call.connect = handler => {
+            settle();
             const slot = slotOf(object, name, handler);
             // As the handler's `this`, the engine holds the object and its makers for as long as the handler is
             // connected, and the script host does so for a slot. It also hands a slot the signal's values itself:
@@ -99,6 +135,7 @@
         };
         // The engine would disconnect nothing without a word.
         call.disconnect = handler => {
+            settle();
             const slot = slotOf(object, name, handler);
             const connected = host.connectionCount(object, String(name));
             if (slot)
@@ -110,7 +147,11 @@
         };
         const owner = `${classOf(object)}.${String(name)}`;
         return new Proxy(call, {
-            get: (_, key) => key in call || isProbe(key) ? call[key] : lookUpMissing(owner, key),
+            get(_, key) {
+                if (unsettled)
+                    return standInFor(unsettled);
+                return key in call || isProbe(key) ? call[key] : lookUpMissing(owner, key);
+            },
         });
     }
 
@@ -144,6 +185,7 @@
             let returned = false;
             try {
                 action(...args);
+                settle();
                 returned = true;
             } finally {
                 host.leave(returned);
@@ -185,13 +227,18 @@
     }
 
     // Each class under its name, with the members of its enums as numbers, as a host publishes its types. Nothing of
-    // it can be written, and a name that it lacks is an error as on an object.
+    // it can be written, and a name that it lacks is an error at once: it is compared rather than called, and so is
+    // better caught where it is read than kept clear of the engine's garble.
     for (const [name, members] of Object.entries(classes)) {
         const constants = Object.freeze(Object.assign({[Symbol.toStringTag]: name}, members));
         const unchangeable = key => key in constants ? new TypeError(`${name}.${String(key)} is read-only`)
                                                      : missing(name, "property", key);
         const published = new Proxy(constants, {
-            get: (_, key) => key in constants || isProbe(key) ? constants[key] : lookUpMissing(name, key),
+            get(_, key) {
+                if (!(key in constants) && !isProbe(key))
+                    throw missing(name, "member", key);
+                return constants[key];
+            },
             set(_, key) {
                 throw unchangeable(key);
             },
@@ -237,11 +284,15 @@
     });
 
     global.qelsoftware = wrap(root);
-    global.print = (...values) => host.print(values.map(String).join(" "));
+    global.print = (...values) => {
+        settle();
+        host.print(values.map(String).join(" "));
+    };
     // Checked as the methods of the objects are.
     for (const name of ["wait", "gc"]) {
         const run = host[name];
         global[name] = (...args) => {
+            settle();
             const mismatch = host.mismatch(host, name, args);
             if (mismatch)
                 throw new TypeError(mismatch);
@@ -256,5 +307,6 @@
             before = ran;
             host.wait(0);
         }
+        settle();
     };
 })

@@ -1,4 +1,5 @@
 #include <ScriptRunner.h>
+#include <TypeChecks.h>
 #include <entry/ScriptBridge.h>
 #include <support/HostTest.h>
 
@@ -235,6 +236,41 @@ TEST(ScriptRunner, StopsAtASlotHandedAsAHandlerThatReturnsWhatAScriptCannotBeHan
 }
 
 using ScriptRunnerTest = HostTest;
+
+// The library skips each entry of a list that it cannot use, so the script host must know what every one takes.
+TEST_F(ScriptRunnerTest, KnowsWhatTheEntriesOfEveryListThatAScriptHandsTheLibraryAre)
+{
+    const auto expectKnown = [](const scripthost::Receiver &receiver, const QString &member) {
+        if (receiver.type != QMetaType::QVariantList)
+            return;
+        ASSERT_TRUE(receiver.entries) << qPrintable(member);
+        EXPECT_NE(receiver.entries->type, QMetaType::QVariant) << qPrintable(member);
+        EXPECT_NE(receiver.entries->type, QMetaType::UnknownType) << qPrintable(member);
+    };
+    int lists = 0;
+    for (const QString &name : ScriptBridge::automatableTypes()) {
+        const QMetaObject *meta = QMetaType::metaObjectForType(QMetaType::type(qPrintable(name + '*')));
+        ASSERT_TRUE(meta) << qPrintable(name);
+        for (int i = QObject::staticMetaObject.methodCount(); i < meta->methodCount(); ++i) {
+            const QMetaMethod method = meta->method(i);
+            if (method.access() != QMetaMethod::Public || method.methodType() == QMetaMethod::Signal)
+                continue;
+            for (int p = 0; p < method.parameterCount(); ++p) {
+                lists += method.parameterType(p) == QMetaType::QVariantList;
+                expectKnown(scripthost::receiverOf(method, p), name + '.' + method.methodSignature());
+            }
+        }
+        for (int i = QObject::staticMetaObject.propertyCount(); i < meta->propertyCount(); ++i) {
+            const QMetaProperty property = meta->property(i);
+            if (!property.isWritable())
+                continue;
+            lists += property.userType() == QMetaType::QVariantList;
+            expectKnown(scripthost::receiverOf(property), name + '.' + property.name());
+        }
+    }
+    // Three methods and two properties.
+    EXPECT_EQ(lists, 5);
+}
 
 TEST_F(ScriptRunnerTest, DeletesWhatTheScriptHoldsNoMoreOnceTheEngineCollects)
 {

@@ -30,7 +30,7 @@ set(session, "virdaDiagram", {diagramEnabled: true, simultaneityThreshold: 0.002
 
 l2.scopeDiagram.additionalScopeChannelsVisible = [l3, l1];
 check("a list of channels as a value", names(l2.scopeDiagram.additionalScopeChannelsVisible), ["L3", "L1"]);
-l2.scopeDiagram.setAdditionalScopeChannelsVisible([l1, "L3", null]);
+l2.scopeDiagram.setAdditionalScopeChannelsVisible([l1, null]);
 check("a list of channels as an argument", names(l2.scopeDiagram.additionalScopeChannelsVisible), ["L1"]);
 
 l2.dcDiagram.setDCVoltageSource(l3);

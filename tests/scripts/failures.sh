@@ -71,8 +71,8 @@ check 0 '1 13 2' 'print(ChPDOptions.PDFilterPreset_MAXIMUM_IEC, ChPDOptions.IEC6
 
 # Each error names the class and the member once, and a script that catches it reads the same.
 setup='const pd = qelsoftware.measurementSession.activeChannel.pd;
-const { dc, aux, prpdDiagram } = qelsoftware.measurementSession.activeChannel;
-const { xmlExport, virdaDiagram, recording, dcDiagram, channelCollection } = qelsoftware.measurementSession;'
+const { dc, aux, prpdDiagram, scopeDiagram } = qelsoftware.measurementSession.activeChannel;
+const { xmlExport, virdaDiagram, recording, dcDiagram, channelCollection, activeChannel } = qelsoftware.measurementSession;'
 while IFS='|' read -r message statement; do
     check 1 "case.js:4: TypeError: $message" "$setup\n$statement"
     check 0 "TypeError: $message" "$setup\ntry {\n$statement\n} catch (error) {\n print(error.name + ': ' + error.message);\n}"
@@ -83,6 +83,11 @@ ChPDOptions.qIec is read-only|pd.qIec = 5;
 ChPDOptions has no member "qIEC"|if (pd.qIEC > 1) print("not reached");
 ChPDOptions has no member "setBandwith"|pd.setBandwith(5);
 ChPDOptions has no member "nope"|if (pd.nope) pd.nope();
+ChPDOptions has no member "nope"|pd\n    .nope();
+ChPDOptions has no member "nope"|pd["nope"]();
+ChPDOptions has no member "nope"|const cfg = {nope: true}; pd.nope(); if (cfg.nope) print("not reached");
+ChPDOptions has no member "nope"|new Function("p", "p['nope']()")(pd);
+ChPDOptions has no member "nope"|const {nope} = pd; print("not reached");
 ChPDOptions.setBandwidth has no member "nope"|pd.setBandwidth.nope();
 ChPDOptions.setBandwidth has no member "nope"|print(pd.setBandwidth.nope);
 GateCollection has no member "destroy"|prpdDiagram.gates.destroy();
@@ -116,6 +121,18 @@ Argument 1 of ChPRPDDiagramOptions.setViewMode must be an integer from -2^31 to 
 AutomationGui.activePage must be an integer, not 1.5|qelsoftware.gui.activePage = 1.5;
 AutomationGui.activePage must be an integer from -2^31 to 2^31 - 1, not 2147483648|qelsoftware.gui.activePage = 2 ** 31;
 Argument 1 of RecordingControls.setDescription must be a text, not an object|recording.setDescription({});
+Argument 1 of RecordingControls.setDescription must be a text, not an object|recording.setDescription({a: Symbol()});
+Argument 1 of RecordingControls.setDescription must be a text, not an array|recording.setDescription([1, [Symbol()]]);
+Argument 1 of RecordingControls.setDescription must be a text, not an ArrayBuffer|recording.setDescription(new ArrayBuffer(4));
+Argument 2 of ChAuxOptions.sendCommand must be an ArrayBuffer or a text, not an array|aux.sendCommand(1, [Symbol()]);
+Argument 2 of ChAuxOptions.sendCommand must be an ArrayBuffer or a text, not an object|let o = {}; for (let i = 0; i < 100000; ++i) o = {o}; aux.sendCommand(1, o);
+Argument 1 of DCDiagramOptions.setNeedlePlotColor must be a colour such as "red" or "#ff0000", not an object|dcDiagram.setNeedlePlotColor({a: [Symbol()]});
+Argument 1 of XMLExportControls.setReportDate must be a text such as "2024-05-06", or a Date, not an array|xmlExport.setReportDate([Symbol()]);
+Entry 0 of argument 1 of XMLExportControls.setScreenshotTypes must be an integer, not Symbol()|xmlExport.setScreenshotTypes([Symbol()]);
+Entry 0 of argument 1 of XMLExportControls.setScreenshotTypes must be an integer, not "13"|xmlExport.setScreenshotTypes(["13", "a", {}, 1.5]);
+Entry 2 of XMLExportControls.screenshotTypes must be an integer, not 1.5|xmlExport.screenshotTypes = [1, 2, 1.5];
+Entry 1 of ChScopeDiagramOptions.additionalScopeChannelsVisible must be a QelChannel or null, not "L2"|scopeDiagram.additionalScopeChannelsVisible = [null, "L2"];
+Entry 0 of argument 4 of QelChannel.screenshotWithOptions must be a text, not an object|activeChannel.screenshotWithOptions(7, 64, 48, [{a: Symbol()}]);
 Argument 1 of XMLExportControls.setReportDate must be a text such as "2024-05-06", or a Date, not "6 May"|xmlExport.setReportDate("6 May");
 Argument 1 of XMLExportControls.setScreenshotTypes must be an array, not 1|xmlExport.setScreenshotTypes(1);
 Argument 1 of VIRDADiagramOptions.setCenterChannel must be a QelChannel or null, not "L1"|virdaDiagram.setCenterChannel("L1");
@@ -126,4 +143,6 @@ Argument 1 of wait must be an integer from 0 to 2^31 - 1, not -5|wait(-5);
 Argument 1 of wait must be an integer from 0 to 2^31 - 1, not Infinity|wait(Infinity);
 gc takes 0 arguments, not 1|gc(1);
 EOF
+check 0 'TypeError: ChPDOptions has no member "nope"' 'const pd = qelsoftware.measurementSession.activeChannel.pd;\rtry {\rpd.nope();
+} catch (error) {\rprint(error.name + ": " + error.message);\r}'
 exit $failed

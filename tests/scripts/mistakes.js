@@ -69,7 +69,7 @@ const setters = [
     {call: xmlExport.setReportDate, read: () => xmlExport.reportDate.getFullYear(),
      takes: [["2023-05-06", 2023], [new Date(NaN), NaN], [date, 2024]], refuses: ["6 May", 2024]},
     {call: xmlExport.setScreenshotTypes, read: () => xmlExport.screenshotTypes,
-     takes: [[[1, 13], [1, 13]]], refuses: [1, "1", {}]},
+     takes: [[[1, 13], [1, 13]]], refuses: [1, "1", {}, [2, "13"], [2, 1.5], [2, null]]},
     {call: virdaDiagram.setCenterChannel, read: () => virdaDiagram.centerChannel.name,
      takes: [[l1, "L1"], [null, ""], [l2, "L2"]], refuses: ["L1", 0, undefined, pd, [l1]]},
 ];
@@ -129,8 +129,9 @@ const mistakes = [
     ["a second disconnect", () => pd.qIecChanged.disconnect(once)],
     ["a disconnect of what was never connected", () => pd.validChanged.disconnect(print)],
     ["a write to an inherited name", () => { pd.toString = 1; }],
-    ["a name of an object from a list", () => l2.Name],
-    ["a name of an object that is not valid", () => session.channelCollection.channelByName("none").Name],
+    ["a name of an object from a list", () => String(l2.Name)],
+    ["a name of an object that is not valid", () => session.channelCollection.channelByName("none").Name + 1],
+    ["a method of a name that an object does not have", () => l2.Name.call(l2)],
 ];
 for (const [what, action, read = () => 0] of mistakes) {
     const before = read();

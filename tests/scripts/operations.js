@@ -20,7 +20,7 @@ dcExport.setCsvColumnSeparator(3);
 check("DC export", [session.dcExport.csvBaseFileName, session.dcExport.csvColumnSeparator], ["cable", 3]);
 
 xmlExport.targetFolder = "reports\\today";
-xmlExport.screenshotTypes = [13, 1, "PRPD", null, 33];
+xmlExport.screenshotTypes = [13, 1, 33];
 xmlExport.startReporting();
 check("screenshots", xmlExport.screenshotTypes, [1, 13]);
 check("report", [xmlExport.exporting, xmlExport.targetFolder], [true, "reports/today"]);
