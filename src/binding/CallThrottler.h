@@ -4,7 +4,6 @@
 
 #include <memory>
 #include <tuple>
-#include <utility>
 
 namespace qalvex::utilities {
 
@@ -17,7 +16,7 @@ ThrottlePolicy &captureThrottlePolicy();
 /// Copies are one and the same throttler, so one can serve as the functor of any number of connections. The throttler
 /// that its owner builds is the original, and it ends them all when it goes: from then on no copy runs the callable,
 /// and a call held back is dropped. Qt may keep a connection's copy for a while after the connection is cut, and the
-/// callable would meet its owner gone.
+/// callable would meet its owner gone. A move only copies, so the original stays where it was made.
 template <class... Arguments>
 class CallThrottler
 {
@@ -30,11 +29,6 @@ public:
 
     CallThrottler(const CallThrottler &other)
         : m_context(other.m_context)
-    {}
-
-    CallThrottler(CallThrottler &&other) noexcept
-        : m_context(std::move(other.m_context))
-        , m_original(std::exchange(other.m_original, false))
     {}
 
     CallThrottler &operator=(const CallThrottler &) = delete;

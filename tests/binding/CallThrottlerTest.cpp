@@ -8,10 +8,12 @@ using namespace qalvex::utilities;
 class Throttling : public testing::Test
 {
 protected:
-    CallThrottler<double> makeThrottler()
+    auto deliver()
     {
-        return CallThrottler<double>([this](double value) { delivered << QString::number(value); }, *policy);
+        return [this](double value) { delivered << QString::number(value); };
     }
+
+    CallThrottler<double> makeThrottler() { return CallThrottler<double>(deliver(), *policy); }
 
     std::unique_ptr<ThrottlePolicy> policy = std::make_unique<TimerBasedThrottlePolicy>(Timespan::fromSeconds(0.02));
     Texts delivered;
@@ -55,7 +57,7 @@ TEST_F(Throttling, ACallMadeFromADeferredOneWaitsForItsOwnTurn)
 
 TEST_F(Throttling, ADestroyedThrottlerIsNeverFiredAndHoldsUpNoOther)
 {
-    std::optional doomed = makeThrottler();
+    std::optional<CallThrottler<double>> doomed(std::in_place, deliver(), *policy);
     const auto survivor = makeThrottler();
     (*doomed)(1);
     (*doomed)(2);
@@ -68,14 +70,16 @@ TEST_F(Throttling, ADestroyedThrottlerIsNeverFiredAndHoldsUpNoOther)
 
 TEST_F(Throttling, OnceTheOriginalIsGoneNoCopyCallsBack)
 {
-    std::optional original = makeThrottler();
+    std::optional<CallThrottler<double>> original(std::in_place, deliver(), *policy);
     const auto copy = *original;
+    const CallThrottler<double> moved(std::move(*original));
     copy(1);
     copy(2);
     original.reset();
     copy(3);
+    moved(4);
     runEventLoop(60);
-    EXPECT_EQ(delivered, (Texts{"1"})) << "Neither the call held back nor a later one runs";
+    EXPECT_EQ(delivered, (Texts{"1"})) << "Neither the call held back nor a later one runs, also through a move";
 }
 
 TEST_F(Throttling, AThrottlerMayOutliveItsPolicy)
