@@ -5,15 +5,44 @@
 // proxy.
 (function (host, global, root, script, starter, classes) {
     "use strict";
-    // Private keys. A WeakMap would crash the engine after a garbage collection.
-    const ownObject = Symbol();
-    const ownGuard = Symbol();
-    const ownMaker = Symbol();
-    const ownSentinel = Symbol();
-    const ownSlot = Symbol();
-    const ownError = Symbol();
+    // What a proxy of this script host stands for is kept in closures, out of the script's reach: a proxy hands it
+    // over only while `reveal` asks for it, and then into a variable of this function, never to the caller. A script
+    // may learn the keys (its own proxy, handed to the host, hears them), but never what they open. A WeakMap would
+    // crash the engine after a garbage collection, and a Map would keep alive what it is keyed by.
+    const objectKey = Symbol();
+    const slotKey = Symbol();
+    let asking = null;
+    let revealed;
 
-    const unwrap = value => Array.isArray(value) ? value.map(unwrap) : value && value[ownObject] || value;
+    // The record behind one of the proxies of the key's kind, or undefined. A stand-in throws its own error instead.
+    function reveal(value, key) {
+        if (value === null || typeof value !== "object" && typeof value !== "function")
+            return undefined;
+        asking = key;
+        try {
+            value[key];
+            return revealed;
+        } finally {
+            asking = null;
+            revealed = undefined;
+        }
+    }
+
+    // For a get trap: whether the key was the one of its kind, after handing the record over if it was asked for.
+    function answered(name, key, record) {
+        if (name !== key)
+            return false;
+        if (asking === key)
+            revealed = record;
+        return true;
+    }
+
+    const unwrap = value => {
+        if (Array.isArray(value))
+            return value.map(unwrap);
+        const held = reveal(value, objectKey);
+        return held ? held.object : value;
+    };
 
     // What the language itself looks for on any object, to print it, serialise it or resolve a promise with it.
     const isProbe = name => typeof name === "symbol" || name === "toJSON" || name === "then";
@@ -27,32 +56,33 @@
 
     // The engine puts an error thrown while it looks up a method to call inside one of its own, whose message a script
     // that catches it would see garbled. So a lookup of a name that an object does not have answers a stand-in, which
-    // throws the error as soon as it is called or used, and whose members are the stand-in again. Until then the error
-    // is unsettled: every lookup answers its stand-in, and whatever else reaches the host, as well as the end of the
-    // script or a handler, throws it. So only a script that merely tests or keeps the stand-in goes on for a while.
+    // throws its error as soon as it is called or used, also by the script host, and whose members are the stand-in
+    // again. Until then the first such error is unsettled: every lookup of a name that the object has answers its
+    // stand-in, and whatever else reaches the host, as well as the end of the script or a handler, throws it. So only
+    // a script that merely tests or keeps the stand-in goes on for a while.
     let unsettled = null;
-    const standInTraps = {get: (_, key, standIn) => standIn};
-    for (const trap of ["apply", "construct", "set", "has", "deleteProperty", "defineProperty", "ownKeys",
-                        "getOwnPropertyDescriptor", "getPrototypeOf", "setPrototypeOf", "isExtensible",
-                        "preventExtensions"]) {
-        standInTraps[trap] = target => {
-            const error = target[ownError];
+    function standInFor(error) {
+        const fail = () => {
             if (unsettled === error)
                 unsettled = null;
             throw error;
         };
-    }
-
-    function standInFor(error) {
-        const target = function () {};
-        target[ownError] = error;
-        return new Proxy(target, standInTraps);
+        const traps = {get: (_, key, standIn) => asking === key ? fail() : standIn};
+        for (const trap of ["apply", "construct", "set", "has", "deleteProperty", "defineProperty", "ownKeys",
+                            "getOwnPropertyDescriptor", "getPrototypeOf", "setPrototypeOf", "isExtensible",
+                            "preventExtensions"])
+            traps[trap] = fail;
+        return new Proxy(function () {}, traps);
     }
 
     function lookUpMissing(owner, name) {
+        const error = missing(owner, "member", name);
+        // The same name looked up again is the same mistake, and names the line of the first read.
+        if (unsettled && unsettled.message === error.message)
+            return standInFor(unsettled);
         if (!unsettled)
-            unsettled = missing(owner, "member", name);
-        return standInFor(unsettled);
+            unsettled = error;
+        return standInFor(error);
     }
 
     // For all that reaches the host other than a lookup.
@@ -71,15 +101,22 @@
         const sentinel = host.adopt(value);
         if (!sentinel)
             return value;
-        const held = {[ownObject]: value, [ownMaker]: maker, [ownSentinel]: sentinel};
+        const held = {object: value, maker, sentinel};
         // Each method once, so that a slot handed to connect is the same one that disconnect is handed later.
         const methods = Object.create(null);
-        return new Proxy(held, {
+        // A member is the library's: what the script would delete or define would only hide it.
+        const refuse = (name, kind, what) => {
+            settle();
+            throw has(value, name) ? new TypeError(`${classOf(value)}.${String(name)} cannot be ${what}`)
+                                   : missing(classOf(value), kind, name);
+        };
+        return new Proxy({}, {
             get(_, name) {
-                if (name === ownObject)
-                    return value;
+                if (answered(name, objectKey, held))
+                    return undefined;
                 if (unsettled)
-                    return standInFor(unsettled);
+                    return isProbe(name) || has(value, name) ? standInFor(unsettled)
+                                                             : lookUpMissing(classOf(value), name);
                 const member = isHidden(name) ? undefined : value[name];
                 if (member === undefined && !isProbe(name) && !has(value, name))
                     return lookUpMissing(classOf(value), name);
@@ -106,11 +143,14 @@
                 settle();
                 return has(value, name);
             },
+            deleteProperty: (_, name) => refuse(name, "member", "deleted"),
+            defineProperty: (_, name) => refuse(name, "property", "redefined"),
         });
     }
 
     function wrapMethod(held, name, method) {
-        const object = held[ownObject];
+        const object = held.object;
+        const signal = `${classOf(object)}.${String(name)}`;
         const call = (...args) => {
             settle();
             const values = unwrap(args);
@@ -119,15 +159,25 @@
                 throw new TypeError(mismatch);
             return wrap(method.apply(object, values), held);
         };
-        call[ownSlot] = {object, name: String(name), held};
+        const asSlot = {object, name: String(name), held};
+        // The guard of each handler that is connected, so that disconnect finds it again. Kept here rather than on
+        // the handler, which may be frozen and is the script's; a handler connected holds this object anyway.
+        const guards = [];
+        const guardOf = handler => guards.find(entry => entry.handler === handler);
         call.connect = handler => {
             settle();
             const slot = slotOf(object, name, handler);
             // As the handler's `this`, the engine holds the object and its makers for as long as the handler is
             // connected, and the script host does so for a slot. It also hands a slot the signal's values itself:
             // through the engine, a date would reach it a day early west of Greenwich.
-            if (!slot)
-                return method.connect(held, guardOf(object, name, handler));
+            if (!slot) {
+                let entry = guardOf(handler);
+                if (!entry) {
+                    entry = {handler, guard: guarded(handler)};
+                    guards.push(entry);
+                }
+                return method.connect(held, entry.guard);
+            }
             const deliver = caught(slotCall => wrap(host.invoke(slotCall), slot.held));
             const refusal = host.connectSlot(object, String(name), slot.object, slot.name, held, deliver);
             if (refusal)
@@ -138,19 +188,24 @@
             settle();
             const slot = slotOf(object, name, handler);
             const connected = host.connectionCount(object, String(name));
+            const entry = slot ? undefined : guardOf(handler);
             if (slot)
                 host.disconnectSlot(object, String(name), slot.object, slot.name);
-            else
-                method.disconnect(held, guardOf(object, name, handler));
+            else if (entry) {
+                // Every connect of a function is undone at once.
+                method.disconnect(held, entry.guard);
+                guards.splice(guards.indexOf(entry), 1);
+            }
             if (host.connectionCount(object, String(name)) === connected)
-                throw new TypeError(`The handler is not connected to ${classOf(object)}.${String(name)} of this object`);
+                throw new TypeError(`The handler is not connected to ${signal} of this object`);
         };
-        const owner = `${classOf(object)}.${String(name)}`;
         return new Proxy(call, {
             get(_, key) {
+                if (answered(key, slotKey, asSlot))
+                    return undefined;
                 if (unsettled)
-                    return standInFor(unsettled);
-                return key in call || isProbe(key) ? call[key] : lookUpMissing(owner, key);
+                    return key in call || isProbe(key) ? standInFor(unsettled) : lookUpMissing(signal, key);
+                return key in call || isProbe(key) ? call[key] : lookUpMissing(signal, key);
             },
         });
     }
@@ -164,17 +219,7 @@
             const given = typeof handler === "string" ? `"${handler}"` : String(handler);
             throw new TypeError(`A handler of ${signal} must be a function, not ${given}`);
         }
-        return handler[ownSlot];
-    }
-
-    // Kept on the handler, one for each signal, so that disconnect finds it again and both are collected together.
-    function guardOf(object, name, handler) {
-        const signal = `${classOf(object)}.${String(name)}`;
-        if (!handler[ownGuard])
-            handler[ownGuard] = Object.create(null);
-        if (!handler[ownGuard][signal])
-            handler[ownGuard][signal] = guarded(handler);
-        return handler[ownGuard][signal];
+        return reveal(handler, slotKey);
     }
 
     // For what the engine calls from a signal. What the action throws goes on to the engine, which warns of it with the

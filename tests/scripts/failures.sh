@@ -69,6 +69,33 @@ check 1 'case.js:1: TypeError: WeakSet would crash this engine after a garbage c
 check 0 '1 13 2' 'print(ChPDOptions.PDFilterPreset_MAXIMUM_IEC, ChPDOptions.IEC60270_Compliant,
     QelAcquisitionUnit.QelChannelType_Gating);'
 
+# Nothing that a script can reflect on leads past the checks to a library object: not the keys of an object, of a method
+# or of a connected handler, nor a key that its own proxy hears while the host looks at it.
+check 0 '0 0 0 0 undefined/undefined undefined/undefined' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    const h = () => {};
+    pd.bandwidthChanged.connect(h);
+    const counts = [Reflect.ownKeys(pd), Object.getOwnPropertySymbols(pd.setBandwidth), Object.getOwnPropertySymbols(h),
+        Object.keys(Object.getOwnPropertyDescriptors(pd))].map(keys => keys.length);
+    const heard = [];
+    const spy = new Proxy(function () {}, {get: (_, key) => { heard.push(key); }});
+    try { pd.setBandwidth(spy); } catch (error) {}
+    pd.bandwidthChanged.connect(spy);
+    const opened = heard.filter(key => typeof key === "symbol")
+        .map(key => `${typeof pd[key]}/${typeof pd.setBandwidth[key]}`);
+    print(...counts, ...opened);'
+# A handler, frozen or not, is the script's own: it connects, hears, disconnects, and nothing of the host is kept on it.
+check 0 $'1\nThe handler is not connected to ChPDOptions.bandwidthChanged of this object' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
+    let heard = 0;
+    const h = Object.freeze(() => ++heard);
+    pd.bandwidthChanged.connect(h);
+    pd.bandwidth = 650e3;
+    wait(400);
+    pd.bandwidthChanged.disconnect(h);
+    pd.bandwidth = 160e3;
+    wait(400);
+    print(heard);
+    try { pd.bandwidthChanged.disconnect(h); } catch (error) { print(error.message); }'
+
 # Each error names the class and the member once, and a script that catches it reads the same.
 setup='const pd = qelsoftware.measurementSession.activeChannel.pd;
 const { dc, aux, prpdDiagram, scopeDiagram } = qelsoftware.measurementSession.activeChannel;
@@ -137,11 +164,25 @@ Argument 1 of XMLExportControls.setReportDate must be a text such as "2024-05-06
 Argument 1 of XMLExportControls.setScreenshotTypes must be an array, not 1|xmlExport.setScreenshotTypes(1);
 Argument 1 of VIRDADiagramOptions.setCenterChannel must be a QelChannel or null, not "L1"|virdaDiagram.setCenterChannel("L1");
 Argument 1 of DCDiagramOptions.setNeedlePlotColor must be a colour such as "red" or "#ff0000", not "reddish"|dcDiagram.setNeedlePlotColor("reddish");
+XMLExportControls has no member "undefined"|const rawOf = o => o[Object.getOwnPropertySymbols(o)[0]]; rawOf(xmlExport).setScreenshotTypes([Symbol()]);
+ChPDOptions.setBandwidth has no member "undefined"|pd.setBandwidth[Object.getOwnPropertySymbols(pd.setBandwidth)[0]].object.bandwidth = "160e3";
+ChPDOptions has no member "nope"|let x; try { x = pd.nope; print(1); } catch (e) {} pd.bandwidthChanged.connect(x);
+ChPDOptions has no member "nope"|let x; try { x = pd.nope; print(1); } catch (e) {} pd.bandwidthChanged.disconnect(x);
+ChPDOptions has no member "other"|const pd2 = channelCollection.channelByName("L2").pd; const a = pd.nope, b = pd2.other; try { a(); } catch (e) {} b();
+ChPDOptions.bandwidth cannot be redefined|Object.defineProperty(pd, "bandwidth", {value: 5});
 wait takes 1 argument, not 0|wait();
 wait takes 1 argument, not 2|wait(1, 2);
 Argument 1 of wait must be an integer from 0 to 2^31 - 1, not -5|wait(-5);
 Argument 1 of wait must be an integer from 0 to 2^31 - 1, not Infinity|wait(Infinity);
 gc takes 0 arguments, not 1|gc(1);
+EOF
+# A member of an object cannot be deleted. The engine names the line of the script's last read before a delete.
+while IFS='|' read -r message statement; do
+    check 1 "case.js:*: TypeError: $message" "$setup\n$statement"
+    check 0 "TypeError: $message" "$setup\ntry {\n$statement\n} catch (error) {\n print(error.name + ': ' + error.message);\n}"
+done <<'EOF'
+ChPDOptions.bandwidth cannot be deleted|delete pd.bandwidth;
+ChPDOptions has no member "nope"|delete pd.nope;
 EOF
 check 0 'TypeError: ChPDOptions has no member "nope"' 'const pd = qelsoftware.measurementSession.activeChannel.pd;\rtry {\rpd.nope();
 } catch (error) {\rprint(error.name + ": " + error.message);\r}'
