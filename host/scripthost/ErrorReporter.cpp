@@ -26,7 +26,8 @@ QString messageOf(const QString &text)
 
 ErrorReporter::ErrorReporter(const QString &fileName, const QString &source)
     : m_fileName(fileName)
-    , m_lines(source.split('\n'))
+    // Lines end as the engine ends them.
+    , m_lineCount(source.split(QRegularExpression("\r\n|[\n\r\u2028\u2029]")).size())
     , m_outer(std::exchange(warnedReporter, this))
     , m_previous(qInstallMessageHandler(&hearWarning))
 {
@@ -49,6 +50,11 @@ void ErrorReporter::detach()
 }
 
 void ErrorReporter::fail(const QJSValue &error) { report(lineOf(error), messageOf(error.toString())); }
+
+void ErrorReporter::refuse(const QJSValue &error)
+{
+    report(lineOf(error.property("lineNumber").toInt()), messageOf(error.toString()));
+}
 
 void ErrorReporter::thrown()
 {
@@ -110,7 +116,7 @@ void ErrorReporter::report(const QString &line, const QString &message)
 
 QString ErrorReporter::lineOf(int number) const
 {
-    return number >= 1 && number <= m_lines.size() ? QString::number(number) : QString();
+    return number >= 1 && number <= m_lineCount ? QString::number(number) : QString();
 }
 
 QString ErrorReporter::lineOf(const QJSValue &error) const

@@ -2,7 +2,6 @@
 
 #include <QJSValue>
 #include <QObject>
-#include <QStringList>
 
 class QJSEngine;
 
@@ -28,6 +27,8 @@ public:
 
     bool hasFailed() const { return m_failed; }
     void fail(const QJSValue &error);
+    /// The source itself does not parse, at the line that the error names.
+    void refuse(const QJSValue &error);
     /// A function that the engine called from a signal ended by a throw. The engine warns of the value with the place
     /// where it was thrown, which is reported then; the script fails either way.
     void thrown();
@@ -50,7 +51,7 @@ private:
 
     QJSEngine *m_engine = nullptr;
     QString m_fileName;
-    QStringList m_lines;
+    int m_lineCount;
     /// The error that was last turned into a text, with that text.
     QJSValue m_described;
     QString m_describedText;

@@ -41,9 +41,17 @@ bool ScriptRunner::run(const QString &fileName, const QString &source, QObject *
         Starter starter;
         QQmlEngine::setObjectOwnership(&starter, QQmlEngine::CppOwnership);
 
+        // Parsed alone first, as a program, so that braces that close more than they open cannot end the function
+        // below early and run the rest outside it. As eval code inside a function, which keeps what it declares, and
+        // which runs nothing past its first statement, on the source's first line.
+        const QJSValue parsed =
+            engine.evaluate("(function (source) { eval('throw 0;' + source); })", runnerUrl).call({source});
         // As a function, so that runner.js can start it once the globals are there.
-        const QJSValue script = engine.evaluate("(function () {" + source + "\n})", scriptUrl);
-        if (script.isError()) {
+        const QJSValue script =
+            parsed.isError() ? QJSValue() : engine.evaluate("(function () {" + source + "\n})", scriptUrl);
+        if (parsed.isError()) {
+            errors.refuse(parsed);
+        } else if (script.isError()) {
             errors.fail(script);
         } else {
             QFile runner(":/runner.js");

@@ -2,6 +2,7 @@
 
 #include "RunnerBridge.h"
 
+#include <QDateTime>
 #include <QJSValueIterator>
 
 #include <algorithm>
@@ -87,7 +88,8 @@ bool fits(const QJSValue &value, const Receiver &receiver)
     case QMetaType::QByteArray: // A number would become its digits.
         return value.isString() || isBytes(value);
     case QMetaType::QDate:
-        return value.isDate() || (value.isString() && value.toVariant().convert(type));
+        // An invalid date would clear the one in force.
+        return value.isDate() ? value.toDateTime().isValid() : value.isString() && value.toVariant().convert(type);
     case QMetaType::QVariantList:
         return value.isArray();
     case QMetaType::QVariant:

@@ -251,18 +251,31 @@
 
     // The engine turns an error into a text to warn of it: the script host learns here which error that was. Each kind
     // of error has a toString of its own.
+    const describing = new Set();
     for (const kind of [Error, EvalError, RangeError, ReferenceError, SyntaxError, TypeError, URIError]) {
         const text = kind.prototype.toString;
-        Object.defineProperty(kind.prototype, "toString", {
-            value: function toString() {
-                const said = text.call(this);
-                host.described(this, said);
-                return said;
-            },
-            writable: true,
-            configurable: true,
-        });
+        const toString = function toString() {
+            const said = text.call(this);
+            host.described(this, said);
+            return said;
+        };
+        describing.add(toString);
+        Object.defineProperty(kind.prototype, "toString", {value: toString, writable: true, configurable: true});
     }
+    // To turn an object into a text, the engine asks for this key first: so the host also learns of an error whose
+    // class has a toString of the script's own, which then runs twice.
+    Object.defineProperty(Error.prototype, Symbol.toPrimitive, {
+        get() {
+            const method = this.toString;
+            if (typeof method === "function" && !describing.has(method)) {
+                const said = method.call(this);
+                if (said === null || typeof said !== "object" && typeof said !== "function")
+                    host.described(this, String(said));
+            }
+            return undefined;
+        },
+        configurable: true,
+    });
 
     // They crash the engine once it has collected an object that one held.
     for (const [name, instead] of [["WeakMap", "Map"], ["WeakSet", "Set"]]) {
@@ -303,26 +316,53 @@
     }
 
     // The engine runs the callbacks of a promise from the event loop, and tells nobody which it has yet to run: they
-    // are counted here, so that those that the script leaves run before it ends, as they would in a wait.
+    // are counted here, so that those that the script leaves run before it ends, as they would in a wait. So are the
+    // steps in which the engine calls the `then` of what a promise is resolved with, and the script's end waits for as
+    // long as any of these go on.
     let unrun = 0;
-    let ran = 0;
+    let steps = 0;
+    const run = () => {
+        --unrun;
+        ++steps;
+    };
+    // A thenable whose `then` is counted, in place of one that a promise is resolved with, and read as the engine would.
+    const counted = value => {
+        const then = value !== null && (typeof value === "object" || typeof value === "function") && value.then;
+        if (typeof then !== "function")
+            return value;
+        ++unrun;
+        return {
+            then: (resolve, reject) => {
+                run();
+                return then.call(value, settled => resolve(counted(settled)), reject);
+            },
+        };
+    };
     const engineThen = Promise.prototype.then;
     Object.defineProperty(Promise.prototype, "then", {
         value: function then(onFulfilled, onRejected) {
             ++unrun;
-            const run = () => {
-                --unrun;
-                ++ran;
-            };
+            ++steps;
             return engineThen.call(this, value => {
                 run();
-                return typeof onFulfilled === "function" ? onFulfilled(value) : value;
+                return typeof onFulfilled === "function" ? counted(onFulfilled(value)) : value;
             }, reason => {
                 run();
                 if (typeof onRejected === "function")
-                    return onRejected(reason);
+                    return counted(onRejected(reason));
                 throw reason;
             });
+        },
+        writable: true,
+        configurable: true,
+    });
+    const EnginePromise = Promise;
+    const engineResolve = Promise.resolve;
+    Object.defineProperty(Promise, "resolve", {
+        value: function resolve(value) {
+            // A promise of its own kind is answered as it is.
+            const own = value instanceof EnginePromise && value.constructor === this;
+            return engineResolve.call(this, own ? value : counted(value));
         },
         writable: true,
         configurable: true,
@@ -348,8 +388,8 @@
 
     // For the script host once the script has returned. A callback may leave others, and one may wait forever.
     return () => {
-        for (let before = -1; unrun > 0 && ran !== before;) {
-            before = ran;
+        for (let before = -1; unrun > 0 && steps !== before;) {
+            before = steps;
             host.wait(0);
         }
         settle();

@@ -23,7 +23,22 @@ check() {
 check 2 'cannot read case.js: No such file or directory'
 check 1 'case.js:2: Error: stop' '\nthrow new Error("stop");\nprint("not reached");'
 check 1 'case.js:3: SyntaxError: *' '\n\nlet = = 1;'
+# The source is checked alone, before anything runs: braces that close more than it opens, or a return outside a
+# function, are a syntax error, not a way out of what runs it.
+check 1 'case.js:2: SyntaxError: *' 'print("a");\n}, function () { print("second");'
+check 1 'case.js:2: SyntaxError: *' 'print("a");\n}); print("early"); (function () {'
+check 1 'case.js:2: SyntaxError: *' 'print("a");\nreturn;\nprint("b");'
+# A line ends as the engine ends it: at CR LF, LF, CR, U+2028 or U+2029.
+while IFS='|' read -r line script; do
+    check 1 "case.js:$line" "$script"
+done <<'EOF'
+3: Error: x|1;\r2;\rthrow new Error("x");
+3: Error: x|/*\u2028*/\nthrow new Error("x");
+4: Error: x|1;\r\n2;\u2029\n throw new Error("x");
+3: SyntaxError: *|1;\r\n\u2028}
+EOF
 check 1 'case.js:2: only a text' '\nthrow "only a text";'
+check 1 'case.js:3: custom' 'class Custom extends Error { toString() { return "custom"; } }\n\nthrow new Custom();'
 check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
     pd.qIecChanged.connect(() => missing());
     wait(60000);
@@ -60,6 +75,16 @@ check 0 $'1\n2\nend' 'Promise.resolve(1).then(v => print(v)).then(() => print(2)
     let rounds = 0;
     const again = () => ++rounds < 100 ? Promise.resolve().then(again) : print("end");
     again();'
+# Also through a promise or another thenable that a callback returns or that resolves one, each in the engine's order.
+check 0 $'a\nc\nd\nb' 'Promise.resolve().then(() => { print("a"); return Promise.resolve(); }).then(() => print("b"));
+    Promise.resolve().then(() => { print("c"); return {then(resolve) { resolve(); }}; }).then(() => print("d"));'
+while read -r script; do
+    check 0 end "$script"
+done <<'EOF'
+new Promise(resolve => resolve(Promise.resolve())).then(() => print("end"));
+Promise.resolve({then(resolve) { resolve(); }}).then(() => print("end"));
+Promise.resolve().then(() => ({then(resolve) { resolve({then(again) { again(); }}); }})).then(() => print("end"));
+EOF
 
 # Before the collection that would crash the engine.
 check 1 'case.js:2: TypeError: WeakMap would crash this engine after a garbage collection; use a Map' '
@@ -161,6 +186,7 @@ Entry 2 of XMLExportControls.screenshotTypes must be an integer, not 1.5|xmlExpo
 Entry 1 of ChScopeDiagramOptions.additionalScopeChannelsVisible must be a QelChannel or null, not "L2"|scopeDiagram.additionalScopeChannelsVisible = [null, "L2"];
 Entry 0 of argument 4 of QelChannel.screenshotWithOptions must be a text, not an object|activeChannel.screenshotWithOptions(7, 64, 48, [{a: Symbol()}]);
 Argument 1 of XMLExportControls.setReportDate must be a text such as "2024-05-06", or a Date, not "6 May"|xmlExport.setReportDate("6 May");
+XMLExportControls.reportDate must be a text such as "2024-05-06", or a Date, not Invalid Date|xmlExport.reportDate = new Date(NaN);
 Argument 1 of XMLExportControls.setScreenshotTypes must be an array, not 1|xmlExport.setScreenshotTypes(1);
 Argument 1 of VIRDADiagramOptions.setCenterChannel must be a QelChannel or null, not "L1"|virdaDiagram.setCenterChannel("L1");
 Argument 1 of DCDiagramOptions.setNeedlePlotColor must be a colour such as "red" or "#ff0000", not "reddish"|dcDiagram.setNeedlePlotColor("reddish");
