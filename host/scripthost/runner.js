@@ -5,6 +5,40 @@
 // proxy.
 (function (host, global, root, script, starter, classes) {
     "use strict";
+    // A script may replace any built-in, and whatever runs once it has begun calls them as they were here: a method
+    // or a getter of the script's own would be handed what this host keeps from it, such as the library's objects
+    // themselves, or arguments after their check.
+    const {apply, getOwnPropertyDescriptor: ownDescriptor, defineProperty: define} = Reflect;
+    const {isArray} = Array;
+    const {create} = Object;
+    const {indexOf, slice} = String.prototype;
+    const {connect: connectSignal, disconnect: disconnectSignal} = Function.prototype;
+    const toText = String;
+    const Refusal = TypeError;
+    const Shield = Proxy;
+    // What an object of the library has from the language, as it was, for a name that its class lacks: looked up on the
+    // object itself, such a name would lead on to the script's prototypes.
+    const inherited = create(null);
+    for (const name of Object.getOwnPropertyNames(Object.prototype)) {
+        const {value} = ownDescriptor(Object.prototype, name);
+        if (typeof value === "function")
+            inherited[name] = value;
+    }
+
+    // A new array of what the function makes of each entry, each read once and kept where no setter of the script's
+    // hears it.
+    function mapped(array, f) {
+        const result = [];
+        for (let i = 0, length = array.length; i < length; ++i)
+            define(result, i, {value: f(array[i]), writable: true, enumerable: true, configurable: true});
+        return result;
+    }
+
+    // Whether the object's class has the name. The engine makes the object answer it itself; a descriptor of a property
+    // would run its getter, and make an object that nobody owns.
+    const isOwn = (object, name) => host.hasProperty(object, toText(name)) || ownDescriptor(object, name) !== undefined;
+    // The member as the object's class has it, or what every object has from the language.
+    const memberOf = (object, name) => isOwn(object, name) ? object[name] : inherited[name];
     // What a proxy of this script host stands for is kept in closures, out of the script's reach: a proxy hands it
     // over only while `reveal` asks for it, and then into a variable of this function, never to the caller. A script
     // may learn the keys (its own proxy, handed to the host, hears them), but never what they open. A WeakMap would
@@ -38,8 +72,8 @@
     }
 
     const unwrap = value => {
-        if (Array.isArray(value))
-            return value.map(unwrap);
+        if (isArray(value))
+            return mapped(value, unwrap);
         const held = reveal(value, objectKey);
         return held ? held.object : value;
     };
@@ -50,9 +84,14 @@
     // through, and the engine frees what the script drops anyway.
     const isHidden = name => name === "destroy";
     // For a property, `in` would run the getter, and so make an object that nobody owns.
-    const has = (object, name) => host.hasProperty(object, String(name)) || !isHidden(name) && name in object;
-    const classOf = object => String(object).split("(")[0];
-    const missing = (owner, kind, name) => new TypeError(`${owner} has no ${kind} "${String(name)}"`);
+    const has = (object, name) => !isHidden(name) && (isOwn(object, name) || name in inherited);
+    // From the text of the object's own toString, such as "ChPDOptions(0x55d0c3a4e2b0)".
+    const classOf = object => {
+        const text = apply(object.toString, object, []);
+        const end = apply(indexOf, text, ["("]);
+        return end < 0 ? text : apply(slice, text, [0, end]);
+    };
+    const missing = (owner, kind, name) => new Refusal(`${owner} has no ${kind} "${toText(name)}"`);
 
     // The engine puts an error thrown while it looks up a method to call inside one of its own, whose message a script
     // that catches it would see garbled. So a lookup of a name that an object does not have answers a stand-in, which
@@ -61,6 +100,9 @@
     // stand-in, and whatever else reaches the host, as well as the end of the script or a handler, throws it. So only
     // a script that merely tests or keeps the stand-in goes on for a while.
     let unsettled = null;
+    const failingTraps = ["apply", "construct", "set", "has", "deleteProperty", "defineProperty", "ownKeys",
+                          "getOwnPropertyDescriptor", "getPrototypeOf", "setPrototypeOf", "isExtensible",
+                          "preventExtensions"];
     function standInFor(error) {
         const fail = () => {
             if (unsettled === error)
@@ -68,11 +110,9 @@
             throw error;
         };
         const traps = {get: (_, key, standIn) => asking === key ? fail() : standIn};
-        for (const trap of ["apply", "construct", "set", "has", "deleteProperty", "defineProperty", "ownKeys",
-                            "getOwnPropertyDescriptor", "getPrototypeOf", "setPrototypeOf", "isExtensible",
-                            "preventExtensions"])
-            traps[trap] = fail;
-        return new Proxy(function () {}, traps);
+        for (let i = 0; i < failingTraps.length; ++i)
+            traps[failingTraps[i]] = fail;
+        return new Shield(function () {}, traps);
     }
 
     function lookUpMissing(owner, name) {
@@ -96,28 +136,28 @@
     // An object holds the one that made it, since some pass on what their makers do for them: a rectangle's edits go
     // through its collection, and its news come from there.
     function wrap(value, maker) {
-        if (Array.isArray(value))
-            return value.map(element => wrap(element, maker));
+        if (isArray(value))
+            return mapped(value, element => wrap(element, maker));
         const sentinel = host.adopt(value);
         if (!sentinel)
             return value;
         const held = {object: value, maker, sentinel};
         // Each method once, so that a slot handed to connect is the same one that disconnect is handed later.
-        const methods = Object.create(null);
+        const methods = create(null);
         // A member is the library's: what the script would delete or define would only hide it.
         const refuse = (name, kind, what) => {
             settle();
-            throw has(value, name) ? new TypeError(`${classOf(value)}.${String(name)} cannot be ${what}`)
+            throw has(value, name) ? new Refusal(`${classOf(value)}.${toText(name)} cannot be ${what}`)
                                    : missing(classOf(value), kind, name);
         };
-        return new Proxy({}, {
+        return new Shield({}, {
             get(_, name) {
                 if (answered(name, objectKey, held))
                     return undefined;
                 if (unsettled)
                     return isProbe(name) || has(value, name) ? standInFor(unsettled)
                                                              : lookUpMissing(classOf(value), name);
-                const member = isHidden(name) ? undefined : value[name];
+                const member = isHidden(name) ? undefined : memberOf(value, name);
                 if (member === undefined && !isProbe(name) && !has(value, name))
                     return lookUpMissing(classOf(value), name);
                 if (typeof member !== "function")
@@ -129,12 +169,12 @@
             },
             set(_, name, newValue) {
                 settle();
-                if (!host.hasProperty(value, String(name)))
+                if (!host.hasProperty(value, toText(name)))
                     throw missing(classOf(value), "property", name);
                 const unwrapped = unwrap(newValue);
-                const mismatch = host.writeMismatch(value, String(name), unwrapped);
+                const mismatch = host.writeMismatch(value, toText(name), unwrapped);
                 if (mismatch)
-                    throw new TypeError(mismatch);
+                    throw new Refusal(mismatch);
                 value[name] = unwrapped;
                 return true;
             },
@@ -150,20 +190,26 @@
 
     function wrapMethod(held, name, method) {
         const object = held.object;
-        const signal = `${classOf(object)}.${String(name)}`;
+        const signal = `${classOf(object)}.${toText(name)}`;
         const call = (...args) => {
             settle();
             const values = unwrap(args);
-            const mismatch = host.mismatch(object, String(name), values);
+            const mismatch = host.mismatch(object, toText(name), values);
             if (mismatch)
-                throw new TypeError(mismatch);
-            return wrap(method.apply(object, values), held);
+                throw new Refusal(mismatch);
+            return wrap(apply(method, object, values), held);
         };
-        const asSlot = {object, name: String(name), held};
+        const asSlot = {object, name: toText(name), held};
         // The guard of each handler that is connected, so that disconnect finds it again. Kept here rather than on
         // the handler, which may be frozen and is the script's; a handler connected holds this object anyway.
         const guards = [];
-        const guardOf = handler => guards.find(entry => entry.handler === handler);
+        const indexOfGuard = handler => {
+            for (let i = 0; i < guards.length; ++i) {
+                if (guards[i].handler === handler)
+                    return i;
+            }
+            return -1;
+        };
         call.connect = handler => {
             settle();
             const slot = slotOf(object, name, handler);
@@ -171,35 +217,37 @@
             // connected, and the script host does so for a slot. It also hands a slot the signal's values itself:
             // through the engine, a date would reach it a day early west of Greenwich.
             if (!slot) {
-                let entry = guardOf(handler);
-                if (!entry) {
-                    entry = {handler, guard: guarded(handler)};
-                    guards.push(entry);
+                let index = indexOfGuard(handler);
+                if (index < 0) {
+                    index = guards.length;
+                    define(guards, index, {value: {handler, guard: guarded(handler)}, configurable: true});
                 }
-                return method.connect(held, entry.guard);
+                return apply(connectSignal, method, [held, guards[index].guard]);
             }
             const deliver = caught(slotCall => wrap(host.invoke(slotCall), slot.held));
-            const refusal = host.connectSlot(object, String(name), slot.object, slot.name, held, deliver);
+            const refusal = host.connectSlot(object, toText(name), slot.object, slot.name, held, deliver);
             if (refusal)
-                throw new TypeError(refusal);
+                throw new Refusal(refusal);
         };
         // The engine would disconnect nothing without a word.
         call.disconnect = handler => {
             settle();
             const slot = slotOf(object, name, handler);
-            const connected = host.connectionCount(object, String(name));
-            const entry = slot ? undefined : guardOf(handler);
+            const connected = host.connectionCount(object, toText(name));
+            const index = slot ? -1 : indexOfGuard(handler);
             if (slot)
-                host.disconnectSlot(object, String(name), slot.object, slot.name);
-            else if (entry) {
+                host.disconnectSlot(object, toText(name), slot.object, slot.name);
+            else if (index >= 0) {
                 // Every connect of a function is undone at once.
-                method.disconnect(held, entry.guard);
-                guards.splice(guards.indexOf(entry), 1);
+                apply(disconnectSignal, method, [held, guards[index].guard]);
+                for (let i = index + 1; i < guards.length; ++i)
+                    guards[i - 1] = guards[i];
+                guards.length -= 1;
             }
-            if (host.connectionCount(object, String(name)) === connected)
-                throw new TypeError(`The handler is not connected to ${signal} of this object`);
+            if (host.connectionCount(object, toText(name)) === connected)
+                throw new Refusal(`The handler is not connected to ${signal} of this object`);
         };
-        return new Proxy(call, {
+        return new Shield(call, {
             get(_, key) {
                 if (answered(key, slotKey, asSlot))
                     return undefined;
@@ -212,12 +260,12 @@
 
     // The slot that the handler is, if it is one.
     function slotOf(object, name, handler) {
-        const signal = `${classOf(object)}.${String(name)}`;
-        if (!host.isSignal(object, String(name)))
-            throw new TypeError(`${signal} is not a signal`);
+        const signal = `${classOf(object)}.${toText(name)}`;
+        if (!host.isSignal(object, toText(name)))
+            throw new Refusal(`${signal} is not a signal`);
         if (typeof handler !== "function") {
-            const given = typeof handler === "string" ? `"${handler}"` : String(handler);
-            throw new TypeError(`A handler of ${signal} must be a function, not ${given}`);
+            const given = typeof handler === "string" ? `"${handler}"` : toText(handler);
+            throw new Refusal(`A handler of ${signal} must be a function, not ${given}`);
         }
         return reveal(handler, slotKey);
     }
@@ -229,7 +277,7 @@
             host.enter(args);
             let returned = false;
             try {
-                action(...args);
+                apply(action, undefined, args);
                 settle();
                 returned = true;
             } finally {
@@ -242,7 +290,7 @@
     function caught(action) {
         return guarded((...args) => {
             try {
-                action(...args);
+                apply(action, undefined, args);
             } catch (error) {
                 host.fail(error);
             }
@@ -255,7 +303,7 @@
     for (const kind of [Error, EvalError, RangeError, ReferenceError, SyntaxError, TypeError, URIError]) {
         const text = kind.prototype.toString;
         const toString = function toString() {
-            const said = text.call(this);
+            const said = apply(text, this, []);
             host.described(this, said);
             return said;
         };
@@ -268,9 +316,9 @@
         get() {
             const method = this.toString;
             if (typeof method === "function" && !describing.has(method)) {
-                const said = method.call(this);
+                const said = apply(method, this, []);
                 if (said === null || typeof said !== "object" && typeof said !== "function")
-                    host.described(this, String(said));
+                    host.described(this, toText(said));
             }
             return undefined;
         },
@@ -289,7 +337,7 @@
     // better caught where it is read than kept clear of the engine's garble.
     for (const [name, members] of Object.entries(classes)) {
         const constants = Object.freeze(Object.assign({[Symbol.toStringTag]: name}, members));
-        const unchangeable = key => key in constants ? new TypeError(`${name}.${String(key)} is read-only`)
+        const unchangeable = key => key in constants ? new Refusal(`${name}.${toText(key)} is read-only`)
                                                      : missing(name, "property", key);
         const published = new Proxy(constants, {
             get(_, key) {
@@ -310,7 +358,7 @@
         Object.defineProperty(global, name, {
             get: () => published,
             set() {
-                throw new TypeError(`${name} is read-only`);
+                throw new Refusal(`${name} is read-only`);
             },
         });
     }
@@ -380,7 +428,7 @@
             settle();
             const mismatch = host.mismatch(host, name, args);
             if (mismatch)
-                throw new TypeError(mismatch);
+                throw new Refusal(mismatch);
             run(...args);
         };
     }

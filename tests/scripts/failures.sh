@@ -210,6 +210,36 @@ done <<'EOF'
 ChPDOptions.bandwidth cannot be deleted|delete pd.bandwidth;
 ChPDOptions has no member "nope"|delete pd.nope;
 EOF
+# A built-in that the script replaces is handed nothing of the host's: no object of the library itself, which would
+# take any value unchecked, and no argument after its check. Each row counts the library's objects that it was handed.
+spy='const seen = [];
+const keep = value => { if (value !== null && typeof value === "object" && !Array.isArray(value) &&
+    Object.getOwnPropertyNames(value).includes("objectName") && !seen.includes(value)) seen.push(value); };
+const { apply, defineProperty } = Reflect;
+const { map, find } = Array.prototype;'
+while IFS= read -r statement; do
+    check 0 '0' "$setup\n$spy\n$statement\nprint(seen.length);"
+done <<'EOF'
+Array.prototype.map = function (f) { for (let i = 0; i < this.length; ++i) keep(this[i]); return apply(map, this, [f]); }; channelCollection.channels; pd.setBandwidth(160e3);
+Array.prototype.find = function (f) { for (let i = 0; i < this.length; ++i) keep(this[i]); return apply(find, this, [f]); }; const h = () => {}; pd.bandwidthChanged.connect(h); pd.bandwidthChanged.disconnect(h);
+Function.prototype.apply = function (self, args) { keep(self); return apply(this, self, args); }; pd.setBandwidth(160e3); channelCollection.channelByName("L1");
+Function.prototype.connect = function (...args) { keep(this); args.forEach(keep); }; pd.bandwidthChanged.connect(() => {});
+Object.prototype.hasOwnProperty = function () { keep(this); return false; }; pd.hasOwnProperty("bandwidth");
+defineProperty(Object.prototype, Symbol.toPrimitive, {get() { keep(this); }, configurable: true}); try { pd.nope(); } catch (error) {} String(pd);
+defineProperty(Object.prototype, "extra", {get() { keep(this); }, configurable: true}); try { pd.extra; print(); } catch (error) {}
+EOF
+check 0 'Argument 1 of ChPDOptions.setBandwidth must be a number, not "1"' "$setup
+const text = String;
+String = value => text(value) === \"setBandwidth\" ? \"toString\" : text(value);
+try { pd.setBandwidth(\"1\"); } catch (error) { print(error.message); }"
+check 0 '1' "$setup
+const values = [];
+let reads = 0;
+Reflect.defineProperty(values, 0, {get: () => reads++ ? 2.75 : 1, enumerable: true});
+Array.prototype.map = () => values;
+const setup = qelsoftware.measurementSession.activeChannel.measurementSetup;
+setup.setDeviceIndex(1);
+print(setup.deviceIndex);"
 check 0 'TypeError: ChPDOptions has no member "nope"' 'const pd = qelsoftware.measurementSession.activeChannel.pd;\rtry {\rpd.nope();
 } catch (error) {\rprint(error.name + ": " + error.message);\r}'
 exit $failed
