@@ -22,12 +22,19 @@ QString messageOf(const QString &text)
     return match.hasMatch() ? match.captured(1) : text;
 }
 
+/// Lines end as the engine ends them, and a final line end starts no line.
+int lineCountOf(const QString &source)
+{
+    static const QRegularExpression lineEnd("\r\n|[\n\r\u2028\u2029]");
+    const int pieces = source.split(lineEnd).size();
+    return source.isEmpty() || lineEnd.match(source, source.size() - 1).hasMatch() ? pieces - 1 : pieces;
+}
+
 } // namespace
 
 ErrorReporter::ErrorReporter(const QString &fileName, const QString &source)
     : m_fileName(fileName)
-    // Lines end as the engine ends them.
-    , m_lineCount(source.split(QRegularExpression("\r\n|[\n\r\u2028\u2029]")).size())
+    , m_lineCount(lineCountOf(source))
     , m_outer(std::exchange(warnedReporter, this))
     , m_previous(qInstallMessageHandler(&hearWarning))
 {

@@ -366,7 +366,10 @@
     // The engine runs the callbacks of a promise from the event loop, and tells nobody which it has yet to run: they
     // are counted here, so that those that the script leaves run before it ends, as they would in a wait. So are the
     // steps in which the engine calls the `then` of what a promise is resolved with, and the script's end waits for as
-    // long as any of these go on.
+    // long as any of these go on. Only the engine's steps for a thenable that an executor resolves with go uncounted,
+    // each in a pass of its own: so the end goes on through a few idle passes, enough for such thenables nested a few
+    // deep, and for no longer when a promise never settles.
+    const idlePasses = 8;
     let unrun = 0;
     let steps = 0;
     const run = () => {
@@ -436,9 +439,10 @@
 
     // For the script host once the script has returned. A callback may leave others, and one may wait forever.
     return () => {
-        for (let before = -1; unrun > 0 && steps !== before;) {
-            before = steps;
+        for (let idle = 0; unrun > 0 && idle < idlePasses;) {
+            const before = steps;
             host.wait(0);
+            idle = steps === before ? idle + 1 : 0;
         }
         settle();
     };

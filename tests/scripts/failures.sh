@@ -37,6 +37,8 @@ done <<'EOF'
 4: Error: x|1;\r\n2;\u2029\n throw new Error("x");
 3: SyntaxError: *|1;\r\n\u2028}
 EOF
+# A final line end starts no line: a syntax error at the end of such a file names none beyond it.
+check 1 'case.js: SyntaxError: *' 'function f() {\n  print(1);\n'
 check 1 'case.js:2: only a text' '\nthrow "only a text";'
 check 1 'case.js:3: custom' 'class Custom extends Error { toString() { return "custom"; } }\n\nthrow new Custom();'
 check 1 'case.js:2: ReferenceError: missing is not defined' 'const pd = qelsoftware.measurementSession.activeChannel.pd;
@@ -84,6 +86,10 @@ done <<'EOF'
 new Promise(resolve => resolve(Promise.resolve())).then(() => print("end"));
 Promise.resolve({then(resolve) { resolve(); }}).then(() => print("end"));
 Promise.resolve().then(() => ({then(resolve) { resolve({then(again) { again(); }}); }})).then(() => print("end"));
+new Promise(r => r({then(r) { r(10); }})).then(v => print(v === 10 ? "end" : v));
+new Promise(r => r({then(r) { r({then(again) { again({then(last) { last(); }}); }}); }})).then(() => print("end"));
+new Promise(r => r({then(r) { r(); }})).then(() => new Promise(r => r({then(again) { again(); }}))).then(() => print("end"));
+new Promise(r => r({then() {}})).then(() => print("never")); new Promise(() => {}).then(() => print("never")); print("end");
 EOF
 
 # Before the collection that would crash the engine.
