@@ -4,17 +4,38 @@
 #include <core/QelSoftware.h>
 #include <rig/LiveValues.h>
 
+#include <iostream>
+
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/asan_interface.h>
+#endif
+
 QObject *Stage::rootOf(const standin::Rig &rig)
 {
     bringToLife(rig);
     return new QelSoftware(rig.som, rig.root, rig.view);
 }
 
-QList<QObject *> Stage::everyHostObject() const
+QList<QObject *> hostObjectsOf(const standin::Rig &rig)
 {
     QList<QObject *> objects{rig.som, rig.root, rig.view};
     for (const QObject *top : QList(objects))
         objects += top->findChildren<QObject *>();
+    return objects;
+}
+
+void trying(const QByteArray &what)
+{
+    static QByteArray current;
+    current = what;
+#if defined(__SANITIZE_ADDRESS__)
+    __asan_set_error_report_callback([](const char *) { std::cerr << "While " << current.constData() << '\n'; });
+#endif
+}
+
+QList<QObject *> Stage::everyHostObject() const
+{
+    QList<QObject *> objects = hostObjectsOf(rig);
     for (const QObject *wrapper : client.wrappers()) {
         for (QObject *child : wrapper->children()) {
             if (dynamic_cast<standin::HostObject *>(child))

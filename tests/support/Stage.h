@@ -18,6 +18,12 @@ struct Stage
     Client client{rootOf(rig)};
 };
 
+/// The rig's host objects, the tops first, in an order that each rig repeats.
+QList<QObject *> hostObjectsOf(const standin::Rig &rig);
+
+/// Names the case being tried in a sanitizer's report, should the case end in one.
+void trying(const QByteArray &what);
+
 /// Has the object emit the signal with default values, and answers whether it could: not if the signal carries an
 /// object.
 bool emitPlain(QObject *object, const QMetaMethod &signal);

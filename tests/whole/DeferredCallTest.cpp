@@ -20,11 +20,6 @@
 #include <support/Stage.h>
 
 #include <deque>
-#include <iostream>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace {
 
@@ -179,18 +174,6 @@ struct Sender
     int signal;
 };
 
-/// In an order that each rig repeats.
-QList<QObject *> hostObjects(const Rig &rig)
-{
-    QList<QObject *> objects{rig.som, rig.root, rig.view};
-    for (const QObject *top : QList(objects))
-        objects += top->findChildren<QObject *>();
-    return objects;
-}
-
-/// The row being checked, for a sanitizer's report.
-QByteArray current;
-
 /// Wrappers of one class on a rig of their own, one for each way of deleting, bound to the same host objects and each
 /// with a call put off.
 class Wrappers
@@ -199,7 +182,7 @@ public:
     Wrappers(const Deferrer &deferrer, const QList<Deletion> &ways)
         : m_ways(ways)
     {
-        const QList<QObject *> before = hostObjects(m_rig);
+        const QList<QObject *> before = hostObjectsOf(m_rig);
         m_before = {before.begin(), before.end()};
         QSet<QObject *> known(before.begin(), before.end());
         for (const Deletion &way : ways) {
@@ -210,7 +193,7 @@ public:
                 deferrer.putOff(m_rig, wrapper);
 
             QList<QObject *> came;
-            for (QObject *object : wrapper->children() + hostObjects(m_rig)) {
+            for (QObject *object : wrapper->children() + hostObjectsOf(m_rig)) {
                 if (dynamic_cast<standin::HostObject *>(object) && !known.contains(object))
                     came << object;
             }
@@ -347,16 +330,9 @@ QList<QList<Deletion>> oneWayEach()
 class DeferredCall : public testing::TestWithParam<Deferrer>
 {
 protected:
-    DeferredCall()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __asan_set_error_report_callback([](const char *) { std::cerr << "While " << current.constData() << '\n'; });
-#endif
-    }
-
     ~DeferredCall() override
     {
-        current = "letting what was put off come due";
+        trying("letting what was put off come due");
         runEventLoop(nestedLoop());
         // Moving the impulse controls to a channel is logged as a warning.
         const QRegExp routine("^(setting pd event channel|setting scope channel)");
@@ -386,7 +362,7 @@ TEST_P(DeferredCall, DoesNotOutliveAWrapperDeletedInsideAHostSignal)
             Wrappers wrappers(GetParam(), ways);
             const QString what =
                 QString("deleting a %1 inside %2 from %3").arg(GetParam().name, signal, wrappers.nameOf(sender));
-            current = what.toUtf8();
+            trying(what.toUtf8());
             wrappers.deleteInside(
                 signal, [](int) {},
                 [&](int) {
@@ -407,7 +383,7 @@ TEST_P(DeferredCall, DoesNotOutliveAWrapperDeletedInsideWhatItPutOff)
     for (const QString &signal : heard) {
         Wrappers wrappers(GetParam(), everyWay);
         const QString what = QString("deleting a %1 inside %2 when it comes due").arg(GetParam().name, signal);
-        current = what.toUtf8();
+        trying(what.toUtf8());
         wrappers.deleteInside(
             signal,
             [&](int i) {

@@ -8,11 +8,6 @@
 #include <QDir>
 
 #include <deque>
-#include <iostream>
-
-#if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/asan_interface.h>
-#endif
 
 namespace {
 
@@ -236,21 +231,11 @@ const QMap<QString, QString> silent{
     {"AssessmentOptions.inceptionExtinctionTestsChanged", "its list is constant, and the class never emits the signal"},
 };
 
-/// The row being checked, for a sanitizer's report.
-QByteArray current;
-
 } // namespace
 
 class SignalDeletion : public HostTest, public testing::WithParamInterface<std::string>
 {
 protected:
-    SignalDeletion()
-    {
-#if defined(__SANITIZE_ADDRESS__)
-        __asan_set_error_report_callback([](const char *) { std::cerr << "While " << current.constData() << '\n'; });
-#endif
-    }
-
     ~SignalDeletion() override
     {
         const QRegExp routine("^(setting pd event channel|setting scope channel|stopping controller)");
@@ -293,7 +278,7 @@ protected:
         const QString what =
             QString("deleting a %1 %2 inside %3 from %4")
                 .arg(className(), way == Way::AtOnce ? "at once" : "later", row.signal, row.stimulation->name);
-        current = what.toUtf8();
+        trying(what.toUtf8());
 
         Probe probe;
         bool fired = false;
@@ -331,7 +316,7 @@ TEST_P(SignalDeletion, AReceiverMayDeleteTheWrapper)
         for (const Way way : {Way::AtOnce, Way::Later})
             check(row, way, stages.emplace_back());
     }
-    current = "letting held calls come due";
+    trying("letting held calls come due");
     runEventLoop(1100);
 }
 
