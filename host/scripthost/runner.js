@@ -337,23 +337,19 @@
     // better caught where it is read than kept clear of the engine's garble.
     for (const [name, members] of Object.entries(classes)) {
         const constants = Object.freeze(Object.assign({[Symbol.toStringTag]: name}, members));
-        const unchangeable = key => key in constants ? new Refusal(`${name}.${toText(key)} is read-only`)
-                                                     : missing(name, "property", key);
+        const refuseChange = (_, key) => {
+            throw key in constants ? new Refusal(`${name}.${toText(key)} is read-only`)
+                                   : missing(name, "property", key);
+        };
         const published = new Proxy(constants, {
             get(_, key) {
                 if (!(key in constants) && !isProbe(key))
                     throw missing(name, "member", key);
                 return constants[key];
             },
-            set(_, key) {
-                throw unchangeable(key);
-            },
-            deleteProperty(_, key) {
-                throw unchangeable(key);
-            },
-            defineProperty(_, key) {
-                throw unchangeable(key);
-            },
+            set: refuseChange,
+            deleteProperty: refuseChange,
+            defineProperty: refuseChange,
         });
         Object.defineProperty(global, name, {
             get: () => published,
@@ -372,7 +368,7 @@
     const idlePasses = 8;
     let unrun = 0;
     let steps = 0;
-    const run = () => {
+    const ran = () => {
         --unrun;
         ++steps;
     };
@@ -384,7 +380,7 @@
         ++unrun;
         return {
             then: (resolve, reject) => {
-                run();
+                ran();
                 return then.call(value, settled => resolve(counted(settled)), reject);
             },
         };
@@ -395,10 +391,10 @@
             ++unrun;
             ++steps;
             return engineThen.call(this, value => {
-                run();
+                ran();
                 return typeof onFulfilled === "function" ? counted(onFulfilled(value)) : value;
             }, reason => {
-                run();
+                ran();
                 if (typeof onRejected === "function")
                     return counted(onRejected(reason));
                 throw reason;
